@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: native (ASan/UBSan), Win32 under Wine, integration.
+set -euo pipefail
+PQ_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$PQ_ROOT"
+
+scripts/install-deps.sh
+. scripts/wine-env.sh
+
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+cmake --preset native >/dev/null
+cmake --build --preset native
+cmake --preset native-release >/dev/null
+cmake --build --preset native-release
+
+pq_wine_init
+status=0
+xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset native || status=1
+xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset win32 || status=1
+wineserver -k 2>/dev/null || true
+exit $status
