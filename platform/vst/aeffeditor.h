@@ -27,14 +27,8 @@ class AEffEditor {
   virtual void close() { systemWindow_ = nullptr; }
   virtual void idle() {}
   // True when the key was used, so the host does not handle it as well.
-  virtual bool onKeyDown(VstKeyCode& keyCode) {
-    (void)keyCode;
-    return false;
-  }
-  virtual bool onKeyUp(VstKeyCode& keyCode) {
-    (void)keyCode;
-    return false;
-  }
+  virtual bool onKeyDown(VstKeyCode& /*keyCode*/) { return false; }
+  virtual bool onKeyUp(VstKeyCode& /*keyCode*/) { return false; }
 
   AudioEffect* getEffect() const { return effect_; }
   void* getSystemWindow() const { return systemWindow_; }

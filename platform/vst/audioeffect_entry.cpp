@@ -1,0 +1,73 @@
+#include "platform/vst/audioeffect_entry.h"
+
+#include "platform/vst/audioeffect.h"
+
+namespace {
+
+VstIntPtr dispatchEntry(AEffect* record, VstInt32 opcode, VstInt32 index, VstIntPtr value,
+                        void* ptr, float opt) {
+  AudioEffect* effect = AudioEffect::fromAeffect(record);
+  if (!effect) return 0;
+  try {
+    if (opcode != effClose) return effect->dispatcher(opcode, index, value, ptr, opt);
+    effect->dispatcher(opcode, index, value, ptr, opt);
+  } catch (...) {
+    if (opcode != effClose) return 0;
+  }
+  // The host lets go of the record here; it only unloads the library afterwards.
+  delete effect;
+  return 1;
+}
+
+// The accumulating form is obsolete; hosts that still call it get silence from us
+// rather than a null pointer.
+void processEntry(AEffect*, float**, float**, VstInt32) {}
+
+void processReplacingEntry(AEffect* record, float** inputs, float** outputs, VstInt32 frames) {
+  AudioEffect* effect = AudioEffect::fromAeffect(record);
+  if (!effect || frames < 0) return;
+  try {
+    effect->processReplacing(inputs, outputs, frames);
+  } catch (...) {
+  }
+}
+
+void processDoubleReplacingEntry(AEffect* record, double** inputs, double** outputs,
+                                 VstInt32 frames) {
+  AudioEffect* effect = AudioEffect::fromAeffect(record);
+  if (!effect || frames < 0) return;
+  try {
+    effect->processDoubleReplacing(inputs, outputs, frames);
+  } catch (...) {
+  }
+}
+
+void setParameterEntry(AEffect* record, VstInt32 index, float value) {
+  AudioEffect* effect = AudioEffect::fromAeffect(record);
+  if (!effect) return;
+  try {
+    effect->setParameter(index, value);
+  } catch (...) {
+  }
+}
+
+float getParameterEntry(AEffect* record, VstInt32 index) {
+  AudioEffect* effect = AudioEffect::fromAeffect(record);
+  if (!effect) return 0.0f;
+  try {
+    return effect->getParameter(index);
+  } catch (...) {
+    return 0.0f;
+  }
+}
+
+}  // namespace
+
+void installEntryPoints(AEffect& effect) {
+  effect.dispatcher = dispatchEntry;
+  effect.process = processEntry;
+  effect.setParameter = setParameterEntry;
+  effect.getParameter = getParameterEntry;
+  effect.processReplacing = processReplacingEntry;
+  effect.processDoubleReplacing = processDoubleReplacingEntry;
+}
