@@ -28,6 +28,12 @@ class CVorpexSliders : public CVorpexPlux {
  public:
   virtual void doSlider() {}
 
+  // The value of a slider number; a number outside 0..127 keeps its low seven
+  // bits, so no record can address past the values.
+  double& sliderValue(std::int32_t number) {
+    return sliderValues[static_cast<std::size_t>(number & (kSliderCount - 1))];
+  }
+
   std::array<double, kSliderCount> sliderValues{};
 
  protected:

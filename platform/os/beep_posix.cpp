@@ -1,0 +1,3 @@
+#include "platform/os/beep.h"
+
+void beep(std::int32_t /*frequency*/, std::int32_t /*durationMs*/) {}
