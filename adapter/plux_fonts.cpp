@@ -1,0 +1,69 @@
+// The font cache: one description per face, found newest first and without
+// regard to case, so selecting a face on every paint creates nothing new.
+#include <cmath>
+#include <limits>
+
+#include "adapter/cplux.h"
+#include "platform/gui/cdrawcontext.h"
+#include "platform/gui/cfontdesc.h"
+
+namespace {
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameFace(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (lowerAscii(*a) != lowerAscii(*b)) return false;
+  return *a == *b;
+}
+
+CFontDesc* cachedFont(CPlux& plux, const char* face) {
+  for (auto it = plux.fonts.rbegin(); it != plux.fonts.rend(); ++it)
+    if (*it && sameFace((*it)->getName(), face)) return *it;
+  return nullptr;
+}
+
+CFontDesc* addFont(CPlux& plux, const char* face) {
+  auto* font = new CFontDesc(face, 0, 0);
+  try {
+    plux.fonts.push_back(font);
+  } catch (...) {
+    font->forget();
+    throw;
+  }
+  return font;
+}
+
+std::int32_t truncated(double value) {
+  if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<std::int32_t>::max())))
+    return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+CDrawContext* context(CPlux* plux) { return plux ? plux->drawContext : nullptr; }
+}  // namespace
+
+void releaseFontCache(CPlux& plux) {
+  for (CFontDesc*& font : plux.fonts) {
+    if (font) font->forget();
+    font = nullptr;
+  }
+}
+
+std::int32_t Plux_SetFont(CPlux* plux, const char* face, std::int32_t size, std::int32_t style) {
+  CDrawContext* dc = context(plux);
+  if (!dc || !face) return 0;
+  CFontDesc* font = cachedFont(*plux, face);
+  if (!font) font = addFont(*plux, face);
+  dc->setFont(font, size, style);
+  return 1;
+}
+
+std::int32_t Plux_GetFontSize(CPlux* plux) {
+  CDrawContext* dc = context(plux);
+  return dc ? truncated(dc->getFontSize()) : 0;
+}
+
+double Plux_GetStringWidth(CPlux* plux, const char* text) {
+  CDrawContext* dc = context(plux);
+  return dc && text ? dc->getStringWidth(text) : 0.0;
+}
