@@ -1,0 +1,45 @@
+// The passes and kernels of the split-radix FFT. Each works in place on the
+// complex values (real part first) at its buffer start and needs the tables of
+// fft_tables.h to be built. Forward output and inverse input are in the order
+// of the scramble table of the size; neither direction scales.
+#pragma once
+
+#include <cstdint>
+
+// Combining passes over the whole buffer of N = 8 * n points, with the factors
+// of the size's twiddle table: the small forms for 32 to 512 points, the large
+// forms (eighth-circle table) for 1024 to 32768.
+void fftPassForward(double* buffer, const double* twiddles, std::int32_t n);
+void fftPassForwardLarge(double* buffer, const double* twiddles, std::int32_t n);
+void fftPassInverse(double* buffer, const double* twiddles, std::int32_t n);
+void fftPassInverseLarge(double* buffer, const double* twiddles, std::int32_t n);
+
+void fftForward8(double* buffer);
+void fftInverse8(double* buffer);
+void fftForward16(double* buffer);
+void fftInverse16(double* buffer);
+
+void fftForward128(double* buffer);
+void fftForward256(double* buffer);
+void fftForward512(double* buffer);
+void fftForward4096(double* buffer);
+void fftForward8192(double* buffer);
+void fftInverse128(double* buffer);
+void fftInverse512(double* buffer);
+void fftInverse1024(double* buffer);
+void fftInverse4096(double* buffer);
+void fftInverse8192(double* buffer);
+
+// The sizes that have no kernel of their own, composed from the ones above.
+void fftForward32(double* buffer);
+void fftForward64(double* buffer);
+void fftForward1024(double* buffer);
+void fftForward2048(double* buffer);
+void fftForward16384(double* buffer);
+void fftForward32768(double* buffer);
+void fftInverse32(double* buffer);
+void fftInverse64(double* buffer);
+void fftInverse256(double* buffer);
+void fftInverse2048(double* buffer);
+void fftInverse16384(double* buffer);
+void fftInverse32768(double* buffer);

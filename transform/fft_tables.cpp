@@ -1,0 +1,103 @@
+#include "transform/fft_tables.h"
+
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+
+std::atomic<std::int32_t> fftInitDone{0};
+std::int32_t ScrambleTable[kScrambleTableLength];
+
+namespace {
+
+constexpr int kTwiddleSizeCount = 12;  // 16, 32, ..., 32768
+
+constexpr std::int32_t totalTwiddleEntries() {
+  std::int32_t total = 0;
+  for (std::int32_t size = kFftMinTwiddleSize; size <= kFftMaxSize; size *= 2)
+    total += twiddleEntryCount(size);
+  return total;
+}
+static_assert(totalTwiddleEntries() == kTwiddleEntryTotal);
+
+alignas(16) double twiddleStorage[2 * kTwiddleEntryTotal];
+std::once_flag buildOnce;
+
+// The table headers are constant-initialised, so a table's address and size are
+// valid even before its factors are filled in.
+constexpr std::array<TwiddleTable, kTwiddleSizeCount> layOutTwiddleTables() {
+  std::array<TwiddleTable, kTwiddleSizeCount> tables{};
+  std::int32_t offset = 0;
+  for (int slot = 0; slot < kTwiddleSizeCount; ++slot) {
+    const std::int32_t size = kFftMinTwiddleSize << slot;
+    tables[slot] = {size, twiddleEntryCount(size), twiddleStorage + 2 * offset};
+    offset += twiddleEntryCount(size);
+  }
+  return tables;
+}
+
+constinit const std::array<TwiddleTable, kTwiddleSizeCount> twiddleTables = layOutTwiddleTables();
+
+constexpr int log2Of(std::int32_t size) {
+  int k = 0;
+  while ((std::int32_t{1} << k) < size) ++k;
+  return k;
+}
+
+void storeFixedSixteen(double* f) {
+  // The values the general rule gives; the second entry's parts differ in the last bit.
+  const double fixed[6] = {kFftCos8, kFftSin8, kFftSqrtHalf, 0.7071067811865475,
+                           0.38268343236508984, kFftCos8};
+  for (int i = 0; i < 6; ++i) f[i] = fixed[i];
+}
+
+void fillTwiddles(const TwiddleTable& table) {
+  const double step = 2.0 * std::numbers::pi / table.size;
+  double* f = const_cast<double*>(table.factors);
+  for (std::int32_t j = 0; j < table.entryCount; ++j) {
+    const double angle = (j + 1) * step;
+    f[2 * j] = std::cos(angle);
+    f[2 * j + 1] = std::sin(angle);
+  }
+}
+
+void fillScramble(std::int32_t size) {
+  std::int32_t* t = ScrambleTable + (size - 2);
+  t[0] = 0;
+  for (std::int32_t i = 1; i < size; ++i)
+    t[size - static_cast<std::int32_t>(fftScrambleIndex(i, size))] = i;
+}
+
+void buildTables() {
+  storeFixedSixteen(const_cast<double*>(twiddleTables[0].factors));
+  for (int slot = 1; slot < kTwiddleSizeCount; ++slot) fillTwiddles(twiddleTables[slot]);
+  for (std::int32_t size = 2; size <= kFftMaxSize; size *= 2) fillScramble(size);
+  fftInitDone.store(1, std::memory_order_release);
+}
+
+}  // namespace
+
+void fftInitTables() { std::call_once(buildOnce, buildTables); }
+
+void fftEnsureInit() {
+  if (fftInitDone.load(std::memory_order_acquire) == 0) fftInitTables();
+}
+
+void fftEnsureInit2() { fftEnsureInit(); }
+
+std::uint32_t fftScrambleIndex(std::uint32_t i, std::uint32_t m) {
+  if (m <= 2) return i;
+  if (i < m / 2) return 2 * fftScrambleIndex(i, m / 2);
+  if (i < 3 * m / 4) return 4 * fftScrambleIndex(i - m / 2, m / 4) + 1;
+  return (4 * fftScrambleIndex(i - 3 * m / 4, m / 4) - 1) & (m - 1);
+}
+
+std::int32_t fftScrambleEntry(std::int32_t size, std::int32_t i) {
+  return ScrambleTable[size + i - 2];
+}
+
+const std::int32_t* fftScrambleTable(std::int32_t size) { return ScrambleTable + (size - 2); }
+
+const TwiddleTable& fftTwiddleTable(std::int32_t size) {
+  return twiddleTables[log2Of(size) - 4];
+}
