@@ -1,0 +1,25 @@
+// The cairo backend's platform side: nothing to start, and frames without a
+// window. Painting happens when a test or a tool asks (headless.h).
+#include "platform/gui/backend.h"
+
+namespace gui_backend {
+namespace {
+
+// Invalidation is kept by the portable frame; a headless frame has no window
+// to tell, and its expose is renderInvalid().
+class CHeadlessWindow : public CFrameBackend {
+ public:
+  void invalidate(const CRect& /*rect*/) override {}
+  void idle() override {}
+};
+
+}  // namespace
+
+void start() {}
+void stop() {}
+
+std::unique_ptr<CFrameBackend> createFrameBackend(CFrame& /*frame*/, void* /*parentWindow*/) {
+  return std::make_unique<CHeadlessWindow>();
+}
+
+}  // namespace gui_backend

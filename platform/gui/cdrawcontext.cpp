@@ -1,0 +1,127 @@
+#include "platform/gui/cdrawcontext.h"
+
+#include <cmath>
+
+#include "platform/gui/cfontdesc.h"
+
+namespace {
+
+constexpr CCoord kDefaultFontSize = 12;
+
+bool isEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
+// Sweep from start clockwise to end, in (0, 360]; equal angles make a full turn.
+double clockwiseSweep(double start, double end) {
+  double sweep = std::fmod(end - start, 360.0);
+  if (sweep <= 0) sweep += 360.0;
+  return sweep;
+}
+
+}  // namespace
+
+CDrawContext::CDrawContext(const CRect& clip)
+    : font(new CFontDesc("Arial", kDefaultFontSize)), clipRect(clip) {
+  clipRect.normalize();
+}
+
+CDrawContext::~CDrawContext() { font->forget(); }
+
+void CDrawContext::setFont(CFontDesc* newFont, CCoord size, int32 style) {
+  if (newFont == nullptr) return;
+  const CCoord wantedSize = size > 0 ? size : newFont->getSize();
+  const int32 wantedStyle = style >= 0 ? style : newFont->getStyle();
+  CFontDesc* chosen = newFont;
+  if (wantedSize != newFont->getSize() || wantedStyle != newFont->getStyle())
+    chosen = new CFontDesc(newFont->getName(), wantedSize, wantedStyle);
+  else
+    chosen->remember();
+  font->forget();
+  font = chosen;
+}
+
+CCoord CDrawContext::getFontSize() const { return font->getSize(); }
+
+void CDrawContext::setClipRect(const CRect& clip) {
+  clipRect = clip;
+  clipRect.normalize();
+}
+
+void CDrawContext::lineTo(const CPoint& point) {
+  strokeLine(penLocation, point);
+  penLocation = point;
+}
+
+void CDrawContext::drawRect(const CRect& rect, int32 style) {
+  CRect ordered = rect;
+  ordered.normalize();
+  if (ordered.isEmpty()) return;
+  if (style == kDrawFilled || style == kDrawFilledAndStroked) fillRect(ordered);
+  if (style != kDrawFilled) strokeRect(ordered);
+}
+
+void CDrawContext::drawEllipse(const CRect& rect, int32 style) {
+  CRect ordered = rect;
+  ordered.normalize();
+  if (ordered.isEmpty()) return;
+  if (style == kDrawFilled || style == kDrawFilledAndStroked) fillEllipse(ordered);
+  if (style != kDrawFilled) strokeEllipse(ordered);
+}
+
+void CDrawContext::drawArc(const CRect& rect, float startAngle, float endAngle, int32 style) {
+  CRect ordered = rect;
+  ordered.normalize();
+  if (ordered.isEmpty() || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
+  const double start = startAngle;
+  const double sweep = clockwiseSweep(start, endAngle);
+  if (style == kDrawFilled || style == kDrawFilledAndStroked) fillArc(ordered, start, sweep);
+  if (style != kDrawFilled) strokeArc(ordered, start, sweep);
+}
+
+void CDrawContext::drawPoint(const CPoint& point, const CColor& color) {
+  const double x = std::floor(point.x);
+  const double y = std::floor(point.y);
+  // Far-off points would overflow the conversion; they lie outside any clip.
+  if (!clipRect.pointInside(CPoint(x + 0.5, y + 0.5))) return;
+  setPixel(static_cast<int32>(x), static_cast<int32>(y), color);
+}
+
+CColor CDrawContext::getPoint(const CPoint& /*point*/) const { return kBlackCColor; }
+
+double CDrawContext::getStringWidth(const char* text) {
+  if (isEmptyText(text)) return 0;
+  return measureText(text, CTextEncoding::kAnsi);
+}
+
+void CDrawContext::drawString(const char* text, const CRect& rect, bool opaque, int32 align) {
+  CRect ordered = rect;
+  ordered.normalize();
+  if (opaque && !ordered.isEmpty()) fillRect(ordered);
+  drawText(text, CTextEncoding::kAnsi, ordered, align, true);
+}
+
+void CDrawContext::drawStringUTF8(const char* text, const CPoint& where, bool antialias) {
+  if (isEmptyText(text)) return;
+  showText(text, CTextEncoding::kUtf8, where, clipRect, antialias);
+}
+
+void CDrawContext::drawStringUTF8(const char* text, const CRect& rect, int32 align,
+                                  bool antialias) {
+  CRect ordered = rect;
+  ordered.normalize();
+  drawText(text, CTextEncoding::kUtf8, ordered, align, antialias);
+}
+
+void CDrawContext::drawText(const char* text, CTextEncoding encoding, const CRect& rect,
+                            int32 align, bool antialias) {
+  if (isEmptyText(text) || rect.isEmpty()) return;
+  CRect clip = rect;
+  clip.bound(clipRect);
+  if (clip.isEmpty()) return;
+  const double width = measureText(text, encoding);
+  double x = rect.left;
+  if (align == kCenterText) x = rect.left + (rect.getWidth() - width) / 2;
+  if (align == kRightText) x = rect.right - width;
+  const CFontMetrics metrics = fontMetrics();
+  const double y = rect.top + (rect.getHeight() + metrics.ascent - metrics.descent) / 2;
+  showText(text, encoding, CPoint(x, y), clip, antialias);
+}
