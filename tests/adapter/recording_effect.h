@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct RecordingEffect {
   std::int32_t chunkAnswer = 0;
   std::int32_t vendorVersionAnswer = 0;
   // Runs inside the matching entry, with the adapter handle.
-  void (*onCreateHook)(CPlux*) = nullptr;
-  void (*onDrawHook)(CPlux*) = nullptr;
-  void (*onDestroyHook)(CPlux*) = nullptr;
+  std::function<void(CPlux*)> onCreateHook;
+  std::function<void(CPlux*)> onDrawHook;
+  std::function<void(CPlux*)> onDestroyHook;
 };

@@ -1,0 +1,46 @@
+// A plug-in whose onCreate makes the 300 by 400 editor, with helpers to open,
+// paint and close it as a host and the kit would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "adapter/cplux.h"
+#include "adapter/cpluxeditor.h"
+#include "adapter/cpluxview.h"
+#include "platform/gui/cframe.h"
+#include "tests/adapter/fake_host.h"
+#include "tests/adapter/recording_context.h"
+#include "tests/adapter/recording_effect.h"
+
+class EditorFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    effect.onCreateHook = [](CPlux* plux) { Plux_CreateEditor(plux, 300, 400); };
+    plux = effect.create(1, 4);
+    ASSERT_NE(plux, nullptr);
+    record = Plux_GetAEffect(plux);
+    effect.log.clear();
+  }
+  void TearDown() override {
+    if (record) dispatch(effClose);
+  }
+  VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0,
+                     void* ptr = nullptr, float opt = 0.0f) {
+    return record->dispatcher(record, opcode, index, value, ptr, opt);
+  }
+  CPluxEditor* editor() const { return dynamic_cast<CPluxEditor*>(plux->getEditor()); }
+  CFrame* frame() const { return editor() ? editor()->getFrame() : nullptr; }
+  // A headless editor: the host's window plays no part in what is tested here.
+  bool openEditor() { return dispatch(effEditOpen, 0, 0, nullptr) == 1; }
+  // One paint of the whole frame, the way the kit paints for the platform.
+  void paint(RecordingContext& context) { frame()->paint(&context, CRect(0, 0, 300, 400)); }
+  void paint() {
+    RecordingContext context(CRect(0, 0, 300, 400));
+    paint(context);
+  }
+
+  FakeHost host;
+  RecordingEffect effect;
+  CPlux* plux = nullptr;
+  AEffect* record = nullptr;
+};
