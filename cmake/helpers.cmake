@@ -47,3 +47,5 @@ function(pq_add_vst_module)
     set_target_properties(${M_NAME} PROPERTIES LINK_DEPENDS ${PQ_CMAKE_DIR}/vstplugin.map)
   endif()
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)

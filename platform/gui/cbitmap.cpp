@@ -24,6 +24,18 @@ bool sameColour(std::uint32_t argb, const CColor& key) {
          (argb & 0xffu) == key.blue;
 }
 
+// Far beyond any surface, and still inside the range of a pixel index.
+constexpr double kFarthest = 1e7;
+
+int32 pixelIndex(double coordinate) {
+  return static_cast<int32>(std::floor(std::clamp(coordinate, -kFarthest, kFarthest)));
+}
+
+bool usable(const CRect& r, const CPoint& p) {
+  return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) &&
+         std::isfinite(r.bottom) && std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 std::uint32_t withAlpha(std::uint32_t argb, std::uint32_t alpha) {
   return (argb & 0x00ffffffu) | (alpha << 24);
 }
@@ -71,15 +83,15 @@ void CBitmap::drawAlphaBlend(CDrawContext* context, const CRect& dest, const CPo
 // already applied, so that a backend only blends a block of pixels.
 void CBitmap::drawWith(CDrawContext* context, const CRect& dest, const CPoint& srcOffset,
                        std::uint8_t opacity, bool keyed) {
-  if (context == nullptr || pixels.empty() || opacity == 0) return;
+  if (context == nullptr || pixels.empty() || opacity == 0 || !usable(dest, srcOffset)) return;
   CRect place = dest;
   place.normalize();
-  const auto destX = static_cast<int32>(std::floor(place.left));
-  const auto destY = static_cast<int32>(std::floor(place.top));
-  auto srcX = static_cast<int32>(std::floor(srcOffset.x));
-  auto srcY = static_cast<int32>(std::floor(srcOffset.y));
-  auto width = static_cast<int32>(std::floor(place.right)) - destX;
-  auto height = static_cast<int32>(std::floor(place.bottom)) - destY;
+  const int32 destX = pixelIndex(place.left);
+  const int32 destY = pixelIndex(place.top);
+  int32 srcX = pixelIndex(srcOffset.x);
+  int32 srcY = pixelIndex(srcOffset.y);
+  int32 width = pixelIndex(place.right) - destX;
+  int32 height = pixelIndex(place.bottom) - destY;
   int32 skipX = 0;
   int32 skipY = 0;
   // A negative offset starts before the bitmap: that part has nothing to show.

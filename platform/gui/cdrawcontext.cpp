@@ -1,5 +1,6 @@
 #include "platform/gui/cdrawcontext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gui/cfontdesc.h"
@@ -9,6 +10,29 @@ namespace {
 constexpr CCoord kDefaultFontSize = 12;
 
 bool isEmptyText(const char* text) { return text == nullptr || *text == '\0'; }
+
+// Backends turn coordinates into fixed-point or integer pixels; far beyond any
+// screen that conversion overflows, so coordinates are held to a range that
+// still reaches past every real surface. Not-a-number draws nothing.
+constexpr CCoord kFarthest = 1e7;
+
+CCoord held(CCoord value) { return std::clamp(value, -kFarthest, kFarthest); }
+
+bool usable(const CPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool usable(const CRect& r) {
+  return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) &&
+         std::isfinite(r.bottom);
+}
+
+CPoint held(const CPoint& p) { return CPoint(held(p.x), held(p.y)); }
+
+// Corners in order and within reach; empty when unusable.
+CRect prepared(const CRect& rect) {
+  if (!usable(rect)) return CRect();
+  CRect result(held(rect.left), held(rect.top), held(rect.right), held(rect.bottom));
+  return result.normalize();
+}
 
 // Sweep from start clockwise to end, in (0, 360]; equal angles make a full turn.
 double clockwiseSweep(double start, double end) {
@@ -20,9 +44,7 @@ double clockwiseSweep(double start, double end) {
 }  // namespace
 
 CDrawContext::CDrawContext(const CRect& clip)
-    : font(new CFontDesc("Arial", kDefaultFontSize)), clipRect(clip) {
-  clipRect.normalize();
-}
+    : font(new CFontDesc("Arial", kDefaultFontSize)), clipRect(prepared(clip)) {}
 
 CDrawContext::~CDrawContext() { font->forget(); }
 
@@ -41,35 +63,29 @@ void CDrawContext::setFont(CFontDesc* newFont, CCoord size, int32 style) {
 
 CCoord CDrawContext::getFontSize() const { return font->getSize(); }
 
-void CDrawContext::setClipRect(const CRect& clip) {
-  clipRect = clip;
-  clipRect.normalize();
-}
+void CDrawContext::setClipRect(const CRect& clip) { clipRect = prepared(clip); }
 
 void CDrawContext::lineTo(const CPoint& point) {
-  strokeLine(penLocation, point);
+  if (usable(penLocation) && usable(point)) strokeLine(held(penLocation), held(point));
   penLocation = point;
 }
 
 void CDrawContext::drawRect(const CRect& rect, int32 style) {
-  CRect ordered = rect;
-  ordered.normalize();
+  const CRect ordered = prepared(rect);
   if (ordered.isEmpty()) return;
   if (style == kDrawFilled || style == kDrawFilledAndStroked) fillRect(ordered);
   if (style != kDrawFilled) strokeRect(ordered);
 }
 
 void CDrawContext::drawEllipse(const CRect& rect, int32 style) {
-  CRect ordered = rect;
-  ordered.normalize();
+  const CRect ordered = prepared(rect);
   if (ordered.isEmpty()) return;
   if (style == kDrawFilled || style == kDrawFilledAndStroked) fillEllipse(ordered);
   if (style != kDrawFilled) strokeEllipse(ordered);
 }
 
 void CDrawContext::drawArc(const CRect& rect, float startAngle, float endAngle, int32 style) {
-  CRect ordered = rect;
-  ordered.normalize();
+  const CRect ordered = prepared(rect);
   if (ordered.isEmpty() || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
   const double start = startAngle;
   const double sweep = clockwiseSweep(start, endAngle);
@@ -78,9 +94,10 @@ void CDrawContext::drawArc(const CRect& rect, float startAngle, float endAngle, 
 }
 
 void CDrawContext::drawPoint(const CPoint& point, const CColor& color) {
+  if (!usable(point)) return;
   const double x = std::floor(point.x);
   const double y = std::floor(point.y);
-  // Far-off points would overflow the conversion; they lie outside any clip.
+  // Checked before the conversion, which far-off points would overflow.
   if (!clipRect.pointInside(CPoint(x + 0.5, y + 0.5))) return;
   setPixel(static_cast<int32>(x), static_cast<int32>(y), color);
 }
@@ -93,22 +110,19 @@ double CDrawContext::getStringWidth(const char* text) {
 }
 
 void CDrawContext::drawString(const char* text, const CRect& rect, bool opaque, int32 align) {
-  CRect ordered = rect;
-  ordered.normalize();
+  const CRect ordered = prepared(rect);
   if (opaque && !ordered.isEmpty()) fillRect(ordered);
   drawText(text, CTextEncoding::kAnsi, ordered, align, true);
 }
 
 void CDrawContext::drawStringUTF8(const char* text, const CPoint& where, bool antialias) {
-  if (isEmptyText(text)) return;
-  showText(text, CTextEncoding::kUtf8, where, clipRect, antialias);
+  if (isEmptyText(text) || !usable(where) || clipRect.isEmpty()) return;
+  showText(text, CTextEncoding::kUtf8, held(where), clipRect, antialias);
 }
 
 void CDrawContext::drawStringUTF8(const char* text, const CRect& rect, int32 align,
                                   bool antialias) {
-  CRect ordered = rect;
-  ordered.normalize();
-  drawText(text, CTextEncoding::kUtf8, ordered, align, antialias);
+  drawText(text, CTextEncoding::kUtf8, prepared(rect), align, antialias);
 }
 
 void CDrawContext::drawText(const char* text, CTextEncoding encoding, const CRect& rect,

@@ -41,3 +41,8 @@ class CHeadlessPointer {
   CFrame& frame;
   int32 held = 0;
 };
+
+// Frees cairo's and fontconfig's process-wide caches. Only for the end of a
+// test program or tool that owns the process: the leak checker counts those
+// caches otherwise. Never from a plug-in, whose host may use them as well.
+void releaseProcessFontCaches();

@@ -1,0 +1,21 @@
+// Ellipses and arcs as polygons. GDI+ measures an arc's angles on the ellipse
+// itself, cairo on the circle it scales into the ellipse; building the points
+// ourselves keeps both backends on the same curve.
+#pragma once
+
+#include <windows.h>
+#include <gdiplus.h>
+
+#include <vector>
+
+#include "platform/gui/crect.h"
+
+// The ellipse inscribed in rect, shrunk by inset on every side; empty when
+// nothing is left.
+std::vector<Gdiplus::PointF> ellipsePoints(const CRect& rect, double inset);
+// From startDegrees clockwise over sweepDegrees (0 at three o'clock).
+std::vector<Gdiplus::PointF> arcPoints(const CRect& rect, double inset, double startDegrees,
+                                       double sweepDegrees);
+// The arc closed through the centre.
+std::vector<Gdiplus::PointF> pieSlicePoints(const CRect& rect, double startDegrees,
+                                            double sweepDegrees);

@@ -1,0 +1,17 @@
+// Lets the leak checker see only what the tests leak, not the font caches
+// that cairo and fontconfig keep for the whole process.
+#include <gtest/gtest.h>
+
+#include "platform/gui/cairo/headless.h"
+
+namespace {
+
+class FontCaches : public ::testing::Environment {
+ public:
+  void TearDown() override { releaseProcessFontCaches(); }
+};
+
+[[maybe_unused]] const auto* const registered =
+    ::testing::AddGlobalTestEnvironment(new FontCaches);
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The frame's portable logic: mouse dispatch and capture, keys, invalidation
+// and what a paint hands to the views. The backend calls these same entries.
+#include <gtest/gtest.h>
+
+#include "platform/gui/cframe.h"
+#include "tests/gui/recording_view.h"
+
+namespace {
+
+// A context that keeps only the state, so paints can run on any backend.
+class StateContext : public CDrawContext {
+ public:
+  explicit StateContext(const CRect& clip) : CDrawContext(clip) {}
+  std::vector<CRect> fills;
+
+ protected:
+  void fillRect(const CRect& rect) override { fills.push_back(rect); }
+  void strokeRect(const CRect&) override {}
+  void fillEllipse(const CRect&) override {}
+  void strokeEllipse(const CRect&) override {}
+  void fillArc(const CRect&, double, double) override {}
+  void strokeArc(const CRect&, double, double) override {}
+  void strokeLine(const CPoint&, const CPoint&) override {}
+  void setPixel(int32, int32, const CColor&) override {}
+  void blendPixels(const CBitmapPixels&, const CPoint&) override {}
+  double measureText(const char*, CTextEncoding) override { return 0; }
+  CFontMetrics fontMetrics() override { return {}; }
+  void showText(const char*, CTextEncoding, const CPoint&, const CRect&, bool) override {}
+};
+
+class FrameDispatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new CFrame(CRect(0, 0, 300, 400), nullptr, nullptr);
+    back = new RecordingView(CRect(0, 0, 300, 400));
+    front = new RecordingView(CRect(100, 100, 200, 200), kMouseEventNotHandled);
+    frame->addView(back);
+    frame->addView(front);
+  }
+  void TearDown() override { frame->forget(); }
+
+  CMouseEventResult down(double x, double y, int32 buttons) {
+    CPoint p(x, y);
+    return frame->onMouseDown(p, buttons);
+  }
+  CMouseEventResult up(double x, double y, int32 buttons) {
+    CPoint p(x, y);
+    return frame->onMouseUp(p, buttons);
+  }
+  CMouseEventResult moved(double x, double y, int32 buttons) {
+    CPoint p(x, y);
+    return frame->onMouseMoved(p, buttons);
+  }
+
+  CFrame* frame = nullptr;
+  RecordingView* back = nullptr;
+  RecordingView* front = nullptr;
+};
+
+TEST_F(FrameDispatch, HandledDownCapturesMovesAndReleaseEvenOutside) {
+  EXPECT_EQ(down(12, 7, kLButton | kShift), kMouseEventHandled);
+  EXPECT_TRUE(frame->hasMouseCapture());
+  moved(150, 150, kLButton);   // over the front view, but the back one holds the mouse
+  moved(-40, 900, kLButton);   // outside the frame
+  up(-40, 900, kLButton);
+  EXPECT_FALSE(frame->hasMouseCapture());
+  ASSERT_EQ(back->events.size(), 4u);
+  EXPECT_EQ(back->events[0].kind, "down");
+  EXPECT_EQ(back->events[0].where, CPoint(12, 7));
+  EXPECT_EQ(back->events[0].buttons, kLButton | kShift);
+  EXPECT_EQ(back->events[2].where, CPoint(-40, 900));
+  EXPECT_EQ(back->events[3].kind, "up");
+  EXPECT_TRUE(front->events.empty());
+}
+
+TEST_F(FrameDispatch, UnhandledDownCapturesNothing) {
+  EXPECT_EQ(down(150, 150, kRButton), kMouseEventNotHandled);
+  EXPECT_FALSE(frame->hasMouseCapture());
+  moved(20, 20, 0);
+  ASSERT_EQ(front->events.size(), 1u);
+  EXPECT_EQ(front->events[0].buttons, kRButton);
+  ASSERT_EQ(back->events.size(), 1u);  // the move went to the view under the point
+  EXPECT_EQ(back->events[0].kind, "moved");
+}
+
+TEST_F(FrameDispatch, EventsOutsideEveryViewAreNotHandled) {
+  EXPECT_EQ(down(500, 500, kLButton), kMouseEventNotHandled);
+  EXPECT_EQ(moved(500, 500, 0), kMouseEventNotHandled);
+  EXPECT_TRUE(back->events.empty());
+}
+
+TEST_F(FrameDispatch, ButtonBitsReachTheViewUnchanged) {
+  const int32 cases[] = {kLButton, kMButton, kRButton, kButton4, kButton5,
+                         kLButton | kDoubleClick, kLButton | kShift | kControl | kAlt};
+  for (const int32 bits : cases) {
+    down(1, 1, bits);
+    up(1, 1, bits);
+  }
+  ASSERT_EQ(back->events.size(), 2 * std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(back->events[2 * i].buttons, cases[i]) << i;
+}
+
+TEST_F(FrameDispatch, RemovingTheCapturingViewEndsTheCapture) {
+  down(12, 7, kLButton);
+  frame->removeView(back);
+  EXPECT_FALSE(frame->hasMouseCapture());
+  EXPECT_EQ(moved(12, 7, kLButton), kMouseEventNotHandled);
+}
+
+TEST_F(FrameDispatch, KeysGoToTheFirstViewThatTakesThem) {
+  VstKeyCode key{'q', 3, 1};
+  EXPECT_EQ(frame->onKeyDown(key), 1);
+  EXPECT_EQ(frame->onKeyUp(key), -1);
+  ASSERT_EQ(front->events.size(), 1u);
+  EXPECT_EQ(front->events[0].where, CPoint('q', 3));
+  EXPECT_TRUE(back->events.empty());
+}
+
+TEST_F(FrameDispatch, InvalidRectIsKeptUntilAPaintCoversIt) {
+  EXPECT_TRUE(frame->getInvalidRect().isEmpty() ||
+              frame->getInvalidRect() == frame->getLocalArea());  // addView invalidates
+  auto* context = new StateContext(frame->getLocalArea());
+  frame->paint(context, frame->getLocalArea());
+  EXPECT_TRUE(frame->getInvalidRect().isEmpty());
+
+  front->invalidRect(CRect(110, 120, 130, 140));
+  back->invalidRect(CRect(250, 390, 350, 500));  // clipped to the frame
+  EXPECT_EQ(frame->getInvalidRect(), CRect(110, 120, 300, 400));
+
+  frame->paint(context, CRect(0, 0, 50, 50));  // elsewhere: still pending
+  EXPECT_EQ(frame->getInvalidRect(), CRect(110, 120, 300, 400));
+  frame->paint(context, CRect(100, 100, 300, 400));
+  EXPECT_TRUE(frame->getInvalidRect().isEmpty());
+  context->forget();
+}
+
+TEST_F(FrameDispatch, PaintFillsTheBackgroundThenDrawsViewsClippedToTheArea) {
+  frame->setBackgroundColor(CColor{1, 2, 3, 255});
+  auto* context = new StateContext(frame->getLocalArea());
+  context->setFillColor(CColor{9, 9, 9, 255});
+  frame->paint(context, CRect(150, 150, 250, 250));
+  ASSERT_EQ(context->fills.size(), 1u);
+  EXPECT_EQ(context->fills[0], CRect(150, 150, 250, 250));
+  EXPECT_EQ(context->getFillColor(), (CColor{9, 9, 9, 255}));  // the views' own colour is kept
+  ASSERT_EQ(back->drawClips.size(), 1u);
+  EXPECT_EQ(back->drawClips[0], CRect(150, 150, 250, 250));
+  ASSERT_EQ(front->drawClips.size(), 1u);
+  EXPECT_EQ(front->drawClips[0], CRect(150, 150, 200, 200));
+  EXPECT_EQ(context->getClipRect(), frame->getLocalArea());
+
+  frame->paint(context, CRect(0, 0, 50, 50));  // the front view is not in it
+  EXPECT_EQ(front->drawClips.size(), 1u);
+  context->forget();
+}
+
+}  // namespace
