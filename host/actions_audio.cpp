@@ -1,0 +1,141 @@
+#include <string>
+
+#include "host/action_args.h"
+#include "host/actions.h"
+#include "host/audio_run.h"
+#include "host/host_state.h"
+#include "host/parse.h"
+#include "host/report.h"
+#include "host/signal_source.h"
+
+namespace {
+
+struct ProcessRequest {
+  std::string source;
+  SignalSpec signal;
+  long long frames = 4096;
+  bool framesGiven = false;
+  std::string inputPath;
+  std::string outputPath;
+  AudioRunSpec run;
+};
+
+bool readKey(const Action& action, const std::string& key, const std::string& value,
+             ProcessRequest& request) {
+  auto integer = [&](long long low, long long high, auto& target) {
+    auto parsed = parseInteger(value);
+    if (!parsed || *parsed < low || *parsed > high)
+      return failAction(action, key + " must be an integer in " + std::to_string(low) + ".." +
+                                    std::to_string(high));
+    target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
+    return true;
+  };
+  auto real = [&](double& target) {
+    auto parsed = parseReal(value);
+    if (!parsed) return failAction(action, key + " must be a number");
+    target = *parsed;
+    return true;
+  };
+  if (key == "frames") return request.framesGiven = true, integer(0, 1LL << 28, request.frames);
+  if (key == "block") return integer(0, 1 << 24, request.run.blockSize);
+  if (key == "calls") return integer(0, 1 << 20, request.run.zeroCalls);
+  if (key == "seed") return integer(0, 0xffffffffLL, request.signal.seed);
+  if (key == "automate") return integer(0, (1LL << 31) - 1, request.run.automateIndex);
+  if (key == "amp") return real(request.signal.amplitude);
+  if (key == "freq") return real(request.signal.frequency);
+  if (key == "fill") return real(request.run.fill);
+  if (key == "in") return request.inputPath = value, true;
+  if (key == "out") return request.outputPath = value, true;
+  if (key == "precision" && (value == "float" || value == "double"))
+    return request.run.doublePrecision = value == "double", true;
+  if (key == "buffers" && (value == "separate" || value == "inplace"))
+    return request.run.inPlace = value == "inplace", true;
+  return failAction(action, "unknown or bad key: " + key + "=" + value);
+}
+
+bool parseRequest(const Action& action, ProcessRequest& request) {
+  request.run.blockSize = hostState().blockSize.load();
+  request.source = textArg(action, 0, "sine");
+  for (std::size_t i = 1; i < action.args.size(); ++i) {
+    auto [key, value] = splitKeyValue(action.args[i]);
+    if (!readKey(action, key, value, request)) return false;
+  }
+  if (request.source == "wav") {
+    if (request.inputPath.empty()) return failAction(action, "wav needs in=PATH");
+    return true;
+  }
+  auto kind = signalKindNamed(request.source);
+  if (!kind) return failAction(action, "unknown signal: " + request.source);
+  request.signal.kind = *kind;
+  return true;
+}
+
+// A file with fewer channels than the plug-in's inputs repeats its last channel;
+// extra channels are left out.
+bool loadInput(const Action& action, ProcessRequest& request, int inputs, AudioData& input) {
+  double rate = hostState().sampleRate.load();
+  if (request.source != "wav") {
+    input = makeSignal(request.signal, static_cast<std::size_t>(inputs),
+                       static_cast<std::size_t>(request.frames), rate);
+    return true;
+  }
+  AudioData file;
+  std::string error;
+  if (!readWav(request.inputPath, file, error)) return failAction(action, error);
+  reportDouble("process.in.rate", file.sampleRate);
+  report("process.in.channels", static_cast<std::int64_t>(file.channels.size()));
+  std::size_t frames = file.frames();
+  if (request.framesGiven) frames = std::min(frames, static_cast<std::size_t>(request.frames));
+  request.frames = static_cast<long long>(frames);
+  input.sampleRate = file.sampleRate;
+  input.channels.clear();
+  for (int c = 0; c < inputs; ++c) {
+    const auto& source = file.channels[std::min<std::size_t>(c, file.channels.size() - 1)];
+    input.channels.emplace_back(source.begin(), source.begin() + static_cast<long>(frames));
+  }
+  return true;
+}
+
+void reportResult(const ProcessRequest& request, const AudioRunResult& result) {
+  report("process.frames", result.frames);
+  report("process.calls", result.calls);
+  report("process.block", request.run.blockSize);
+  report("process.precision", request.run.doublePrecision ? "double" : "float");
+  report("process.buffers", request.run.inPlace ? "inplace" : "separate");
+  if (!request.run.inPlace) report("process.inputs.untouched", result.inputsUntouched ? 1 : 0);
+  report("process.outputs.untouched", result.outputsUntouched ? 1 : 0);
+  if (request.run.automateIndex >= 0) report("process.automate.sets", result.automateSets);
+  for (std::size_t c = 0; c < result.stats.size(); ++c) {
+    const ChannelStats& stats = result.stats[c];
+    std::string key = "process.out." + std::to_string(c);
+    reportDouble(key + ".peak", stats.peak);
+    reportDouble(key + ".sum", stats.sum);
+    reportDouble(key + ".first", stats.first);
+    reportDouble(key + ".last", stats.last);
+    report(key + ".nonfinite", stats.nonFinite);
+  }
+}
+
+}  // namespace
+
+bool actionProcess(Session& session, const Action& action) {
+  ProcessRequest request;
+  if (!parseRequest(action, request)) return false;
+  const AEffect& record = session.plugin.record();
+  if (record.numInputs < 0 || record.numOutputs < 0 || record.numInputs > 64 ||
+      record.numOutputs > 64)
+    return failAction(action, "the plug-in reports impossible channel counts");
+  if (request.run.doublePrecision ? !record.processDoubleReplacing : !record.processReplacing)
+    return failAction(action, "the plug-in has no entry for this precision");
+  AudioData input;
+  if (!loadInput(action, request, record.numInputs, input)) return false;
+  sendPendingEvents(session);
+  AudioRunResult result = runAudio(session.plugin, request.run, input,
+                                    static_cast<std::size_t>(request.frames));
+  reportResult(request, result);
+  if (request.outputPath.empty()) return true;
+  std::string error;
+  if (!writeWav(request.outputPath, result.output, error)) return failAction(action, error);
+  report("process.wav", request.outputPath);
+  return true;
+}

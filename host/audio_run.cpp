@@ -1,0 +1,186 @@
+#include "host/audio_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "host/host_callback.h"
+#include "host/host_state.h"
+#include "host/signal_source.h"
+
+namespace {
+
+// Host-owned channel buffers for one precision. In place, input and output
+// pointers share buffers; separately, inputs keep a copy to prove they were not written.
+template <typename Sample>
+class BlockBuffers {
+ public:
+  BlockBuffers(int inputs, int outputs, bool inPlace, std::size_t frames)
+      : inPlace_(inPlace), inputs_(std::max(inputs, 0)), outputs_(std::max(outputs, 0)) {
+    inputs = inputs_;
+    outputs = outputs_;
+    std::size_t count = inPlace ? std::max(inputs, outputs) : inputs + outputs;
+    storage_.assign(count, std::vector<Sample>(std::max<std::size_t>(frames, 1)));
+    saved_ = storage_;
+    for (int c = 0; c < inputs; ++c) inputPointers_.push_back(storage_[c].data());
+    for (int c = 0; c < outputs; ++c)
+      outputPointers_.push_back(storage_[inPlace ? c : inputs + c].data());
+    // Never hand the plug-in a null array, even with no channels.
+    inputPointers_.push_back(nullptr);
+    outputPointers_.push_back(nullptr);
+  }
+
+  void load(const AudioData& input, std::size_t start, std::size_t frames, double fill) {
+    for (auto& channel : storage_) std::fill(channel.begin(), channel.end(), static_cast<Sample>(fill));
+    for (int c = 0; c < inputs_; ++c) {
+      for (std::size_t f = 0; f < frames; ++f)
+        storage_[c][f] = static_cast<Sample>(input.channels[c][start + f]);
+    }
+    saved_ = storage_;
+  }
+
+  Sample** inputs() { return inputPointers_.data(); }
+  Sample** outputs() { return outputPointers_.data(); }
+
+  bool inputsUntouched() const {
+    if (inPlace_) return true;
+    for (int c = 0; c < inputs_; ++c) {
+      if (!sameBits(storage_[c], saved_[c])) return false;
+    }
+    return true;
+  }
+
+  bool outputsUntouched() const {
+    for (int c = 0; c < outputs_; ++c) {
+      std::size_t slot = inPlace_ ? c : inputs_ + c;
+      if (!sameBits(storage_[slot], saved_[slot])) return false;
+    }
+    return true;
+  }
+
+  void append(AudioData& output, std::size_t frames) const {
+    for (int c = 0; c < outputs_; ++c) {
+      const Sample* out = outputPointers_[c];
+      output.channels[c].insert(output.channels[c].end(), out, out + frames);
+    }
+  }
+
+ private:
+  // NaN outputs must count as written when they replaced a number, so compare bits.
+  static bool sameBits(const std::vector<Sample>& a, const std::vector<Sample>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](Sample x, Sample y) {
+      return std::memcmp(&x, &y, sizeof(Sample)) == 0;
+    });
+  }
+
+  bool inPlace_;
+  int inputs_;
+  int outputs_;
+  std::vector<std::vector<Sample>> storage_;
+  std::vector<std::vector<Sample>> saved_;
+  std::vector<Sample*> inputPointers_;
+  std::vector<Sample*> outputPointers_;
+};
+
+void process(Plugin& plugin, float** inputs, float** outputs, VstInt32 frames) {
+  plugin.processReplacing(inputs, outputs, frames);
+}
+void process(Plugin& plugin, double** inputs, double** outputs, VstInt32 frames) {
+  plugin.processDoubleReplacing(inputs, outputs, frames);
+}
+
+template <typename Sample>
+void processBlocks(Plugin& plugin, const AudioRunSpec& spec, const AudioData& input,
+                   std::size_t total, AudioRunResult& result) {
+  const AEffect& record = plugin.record();
+  std::size_t block = static_cast<std::size_t>(std::max<VstInt32>(spec.blockSize, 0));
+  BlockBuffers<Sample> buffers(record.numInputs, record.numOutputs, spec.inPlace, block);
+  std::size_t calls = block == 0 ? static_cast<std::size_t>(spec.zeroCalls) : (total + block - 1) / block;
+  for (std::size_t call = 0; call < calls; ++call) {
+    std::size_t start = call * block;
+    std::size_t frames = std::min(block, total - std::min(start, total));
+    buffers.load(input, start, frames, spec.fill);
+    process(plugin, buffers.inputs(), buffers.outputs(), static_cast<VstInt32>(frames));
+    result.inputsUntouched = result.inputsUntouched && buffers.inputsUntouched();
+    result.outputsUntouched = result.outputsUntouched && buffers.outputsUntouched();
+    buffers.append(result.output, frames);
+    hostState().samplePosition = hostState().samplePosition.load() + static_cast<double>(frames);
+    result.frames += static_cast<long long>(frames);
+    ++result.calls;
+  }
+}
+
+ChannelStats statsOf(const std::vector<double>& channel) {
+  ChannelStats stats;
+  if (channel.empty()) return stats;
+  stats.first = channel.front();
+  stats.last = channel.back();
+  for (double v : channel) {
+    if (!std::isfinite(v)) {
+      ++stats.nonFinite;
+      continue;
+    }
+    stats.peak = std::max(stats.peak, std::fabs(v));
+    stats.sum += v;
+  }
+  return stats;
+}
+
+// Alternates the parameter between two values until the audio is done; it
+// starts before the audio so the two threads really overlap.
+void automate(Plugin& plugin, VstInt32 index, std::atomic<bool>& started,
+              const std::atomic<bool>& done, long long& sets) {
+  started = true;
+  while (!done) {
+    plugin.setParameter(index, sets % 2 ? 0.25f : 0.75f);
+    ++sets;
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace
+
+AudioRunResult runAudio(Plugin& plugin, const AudioRunSpec& spec, const AudioData& input,
+                        std::size_t frames) {
+  AudioRunResult result;
+  result.output.sampleRate = hostState().sampleRate.load();
+  result.output.channels.assign(std::max(plugin.record().numOutputs, 0), {});
+  std::atomic<bool> started{spec.automateIndex < 0};
+  std::atomic<bool> done{false};
+  std::thread automation;
+  if (spec.automateIndex >= 0)
+    automation = std::thread(automate, std::ref(plugin), spec.automateIndex, std::ref(started),
+                             std::cref(done), std::ref(result.automateSets));
+  std::thread audio([&] {
+    markAudioThread();
+    while (!started) std::this_thread::yield();
+    if (spec.doublePrecision) {
+      processBlocks<double>(plugin, spec, input, frames, result);
+    } else {
+      processBlocks<float>(plugin, spec, input, frames, result);
+    }
+    done = true;
+  });
+  audio.join();
+  if (automation.joinable()) automation.join();
+  for (const auto& channel : result.output.channels) result.stats.push_back(statsOf(channel));
+  return result;
+}
+
+std::thread startBackgroundAudio(Plugin& plugin, VstInt32 blockSize,
+                                 const std::atomic<bool>& stop) {
+  return std::thread([&plugin, blockSize, &stop] {
+    markAudioThread();
+    std::size_t block = static_cast<std::size_t>(std::max<VstInt32>(blockSize, 1));
+    SignalSpec quiet{SignalKind::sine, 0.1, 440.0, 1};
+    AudioData input = makeSignal(quiet, std::max(plugin.record().numInputs, 0), block,
+                                 hostState().sampleRate.load());
+    BlockBuffers<float> buffers(plugin.record().numInputs, plugin.record().numOutputs, false, block);
+    while (!stop) {
+      buffers.load(input, 0, block, 0.0);
+      plugin.processReplacing(buffers.inputs(), buffers.outputs(), static_cast<VstInt32>(block));
+      hostState().samplePosition = hostState().samplePosition.load() + static_cast<double>(block);
+    }
+  });
+}

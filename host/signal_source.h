@@ -1,0 +1,23 @@
+// Test signals the host makes itself, so a run needs no input file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "host/wav_file.h"
+
+enum class SignalKind { sine, noise, constant, alternating, silence, impulse };
+
+std::optional<SignalKind> signalKindNamed(const std::string& name);
+
+struct SignalSpec {
+  SignalKind kind = SignalKind::sine;
+  double amplitude = 0.5;
+  double frequency = 440.0;
+  std::uint32_t seed = 1;
+};
+
+// Every channel carries the same signal, except noise, which differs per channel.
+AudioData makeSignal(const SignalSpec& spec, std::size_t channels, std::size_t frames,
+                     double sampleRate);

@@ -1,0 +1,5 @@
+#include "tests/testmodule/stack_probe.h"
+
+int entryMisalignment() { return -1; }
+int getParameterMisalignment() { return -1; }
+void installStackProbes(AEffect&) {}
