@@ -3,6 +3,7 @@
 // function-local static and the sample channels are a fixed array.
 #include <algorithm>
 
+#include "platform/os/denormals.h"
 #include "runtime/callback_guard.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
@@ -22,6 +23,16 @@ bool buffersPresent(Sample** inputs, Sample** outputs, std::int32_t channels) {
   return true;
 }
 
+// Envelopes that decay in silence would spend long stretches in subnormal
+// numbers, which cost the processor many times the work of normal ones, so the
+// section runs with them flushed to 0. The copies stay outside: a subnormal
+// sample passes to the output bit for bit, and the host's setting is back
+// before we return.
+void runSample(TVorpex& effect) {
+  const ScopedFlushDenormals flushDenormals;
+  effect.doSample();
+}
+
 template <typename Sample>
 void stereoFrames(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32_t frames) {
   const Sample* inLeft = inputs[0];
@@ -32,7 +43,7 @@ void stereoFrames(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32
   for (std::int32_t i = 0; i < frames; ++i) {
     samples[0] = static_cast<double>(inLeft[i]);
     samples[1] = static_cast<double>(inRight[i]);
-    effect.doSample();
+    runSample(effect);
     outLeft[i] = static_cast<Sample>(samples[0]);
     outRight[i] = static_cast<Sample>(samples[1]);
   }
@@ -44,7 +55,7 @@ void anyFrames(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32_t 
   double* samples = effect.samples.data();
   for (std::int32_t i = 0; i < frames; ++i) {
     for (std::int32_t c = 0; c < channels; ++c) samples[c] = static_cast<double>(inputs[c][i]);
-    effect.doSample();
+    runSample(effect);
     for (std::int32_t c = 0; c < channels; ++c) outputs[c][i] = static_cast<Sample>(samples[c]);
   }
 }

@@ -15,3 +15,10 @@ RuntimeServices& runtimeServices() {
   static RuntimeServices services = systemServices();
   return services;
 }
+
+double wallClockSeconds() {
+  const RuntimeServices& services = runtimeServices();
+  if (services.wallClock == nullptr) return 0.0;
+  const WallTime now = services.wallClock();
+  return static_cast<double>(now.seconds) + static_cast<double>(now.microseconds) * 0.000001;
+}

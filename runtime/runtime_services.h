@@ -21,3 +21,6 @@ RuntimeServices systemServices();
 // The table in use; starts as systemServices(). Tests replace entries and put
 // the old table back when they are done.
 RuntimeServices& runtimeServices();
+
+// The wall clock in seconds since 1970, the microseconds as the fraction.
+double wallClockSeconds();
