@@ -1,5 +1,7 @@
 // Draws the module's ten embedded pictures into the folder given as argument,
 // under the data-file names the effect asks for.
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <string>
 
@@ -44,5 +46,9 @@ int main(int argc, char** argv) {
   }
   bool written = true;
   for (const EmbeddedImage& image : embeddedImages) written = writeImage(image, argv[1]) && written;
+  // Lets a sanitizer build of the program end without the font caches of
+  // cairo and fontconfig reported as leaks.
+  cairo_debug_reset_static_data();
+  FcFini();
   return written ? 0 : 1;
 }

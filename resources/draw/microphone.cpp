@@ -299,6 +299,12 @@ void paintHeadRims(cairo_t* cr) {
   cairo_rectangle(cr, cx - 60, 109, 120, 1);
   setColor(cr, black, 0.45);
   cairo_fill(cr);
+  // The ring's overhang keeps light off the top of the body.
+  cairo_pattern_t* occlusion = cairo_pattern_create_linear(0, 110, 0, 120);
+  addStop(occlusion, 0, black, 0.35);
+  addStop(occlusion, 1, black, 0);
+  cairo_rectangle(cr, cx - 58, 110, 116, 10);
+  fillWith(cr, occlusion);
 }
 
 void paintVignette(cairo_t* cr) {
