@@ -9,7 +9,7 @@ using cvec::store;
 
 namespace {
 
-inline V2 product(V2 x, V2 y) { return cvec::multiply(x, cvec::realLanes(y), cvec::imagLanes(y)); }
+inline V2 product(V2 x, V2 y) { return cvec::multiply(x, cvec::factorOf(y)); }
 
 inline bool servedCount(std::int32_t count) { return count >= 2 && count % 2 == 0; }
 

@@ -33,10 +33,20 @@ inline V2 negateImag(V2 v) { return reinterpret_cast<V2>(reinterpret_cast<V2Bits
 inline V2 timesI(V2 z) { return negateReal(swapLanes(z)); }       // i*z
 inline V2 timesMinusI(V2 z) { return negateImag(swapLanes(z)); }  // -i*z
 
-// z*w with w given as its real part and its imaginary part, each in both lanes.
-inline V2 multiply(V2 z, V2 wRe, V2 wIm) { return z * wRe + timesI(z) * wIm; }
-// z*conj(w), same form of w.
-inline V2 multiplyConj(V2 z, V2 wRe, V2 wIm) { return z * wRe + timesMinusI(z) * wIm; }
+// A factor w = c + is prepared once for the products of one butterfly:
+// re = (c, c), im = (-s, s), so that z*w = z*re + swap(z)*im.
+struct Factor {
+  V2 re;
+  V2 im;
+};
+
+inline Factor factorOf(V2 w) { return {realLanes(w), negateReal(imagLanes(w))}; }
+// The factor whose real and imaginary parts are w's exchanged.
+inline Factor swappedFactorOf(V2 w) { return {imagLanes(w), negateReal(realLanes(w))}; }
+inline Factor factorOf(double c, double s) { return {V2{c, c}, V2{-s, s}}; }
+
+inline V2 multiply(V2 z, const Factor& w) { return z * w.re + swapLanes(z) * w.im; }
+inline V2 multiplyConj(V2 z, const Factor& w) { return z * w.re - swapLanes(z) * w.im; }
 
 // z*(1+i)/sqrt(2) and z*(1-i)/sqrt(2): the eighth-circle factor needs no table.
 inline V2 timesEighth(V2 z, V2 sqrtHalf) { return (z + timesI(z)) * sqrtHalf; }

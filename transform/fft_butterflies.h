@@ -21,10 +21,10 @@ inline void forwardSplit(V2& a, V2& b, V2& c, V2& d) {
   d = u - iv;
 }
 
-inline void forwardStep(V2& a, V2& b, V2& c, V2& d, V2 wRe, V2 wIm) {
+inline void forwardStep(V2& a, V2& b, V2& c, V2& d, const cvec::Factor& w) {
   forwardSplit(a, b, c, d);
-  c = cvec::multiply(c, wRe, wIm);
-  d = cvec::multiplyConj(d, wRe, wIm);
+  c = cvec::multiply(c, w);
+  d = cvec::multiplyConj(d, w);
 }
 
 inline void forwardStepEighth(V2& a, V2& b, V2& c, V2& d) {
@@ -44,9 +44,9 @@ inline void inverseJoin(V2& a, V2& b, V2& c, V2& d) {
   b -= id;
 }
 
-inline void inverseStep(V2& a, V2& b, V2& c, V2& d, V2 wRe, V2 wIm) {
-  c = cvec::multiplyConj(c, wRe, wIm);
-  d = cvec::multiply(d, wRe, wIm);
+inline void inverseStep(V2& a, V2& b, V2& c, V2& d, const cvec::Factor& w) {
+  c = cvec::multiplyConj(c, w);
+  d = cvec::multiply(d, w);
   inverseJoin(a, b, c, d);
 }
 

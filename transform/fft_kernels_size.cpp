@@ -10,22 +10,25 @@ namespace {
 // Offsets below count complex values; a buffer holds two reals per value.
 inline double* at(double* buffer, std::int32_t position) { return buffer + 2 * position; }
 
-inline const double* twiddlesOf(std::int32_t size) { return fftTwiddleTable(size).factors; }
+template <std::int32_t N>
+const double* twiddlesOf() {
+  return fftTwiddleStorage + 2 * twiddleOffset(N);
+}
 
 template <std::int32_t N>
 void passForward(double* buffer) {
   if constexpr (N <= 512)
-    fftPassForward(buffer, twiddlesOf(N), N / 8);
+    fftPassForward(buffer, twiddlesOf<N>(), N / 8);
   else
-    fftPassForwardLarge(buffer, twiddlesOf(N), N / 8);
+    fftPassForwardLarge(buffer, twiddlesOf<N>(), N / 8);
 }
 
 template <std::int32_t N>
 void passInverse(double* buffer) {
   if constexpr (N <= 512)
-    fftPassInverse(buffer, twiddlesOf(N), N / 8);
+    fftPassInverse(buffer, twiddlesOf<N>(), N / 8);
   else
-    fftPassInverseLarge(buffer, twiddlesOf(N), N / 8);
+    fftPassInverseLarge(buffer, twiddlesOf<N>(), N / 8);
 }
 
 using Transform = void (*)(double*);

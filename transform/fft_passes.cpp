@@ -21,28 +21,16 @@ struct Quarters {
       : a(buffer), b(buffer + 4 * n), c(buffer + 8 * n), d(buffer + 12 * n) {}
 };
 
-// A factor given by its table entry; `swapped` takes the entry's parts exchanged,
-// which is how the large passes reach the second eighth of the circle.
-struct Factor {
-  V2 re;
-  V2 im;
-};
+using cvec::Factor;
 
-inline Factor factorAt(const double* entry) {
-  const V2 w = load(entry);
-  return {cvec::realLanes(w), cvec::imagLanes(w)};
-}
-
-inline Factor swappedFactorAt(const double* entry) {
-  const V2 w = load(entry);
-  return {cvec::imagLanes(w), cvec::realLanes(w)};
-}
+inline Factor factorAt(const double* entry) { return cvec::factorOf(load(entry)); }
+inline Factor swappedFactorAt(const double* entry) { return cvec::swappedFactorOf(load(entry)); }
 
 struct ForwardOp {
   static void plain(V2& a, V2& b, V2& c, V2& d) { fftstep::forwardSplit(a, b, c, d); }
   static void eighth(V2& a, V2& b, V2& c, V2& d) { fftstep::forwardStepEighth(a, b, c, d); }
   static void factored(V2& a, V2& b, V2& c, V2& d, const Factor& w) {
-    fftstep::forwardStep(a, b, c, d, w.re, w.im);
+    fftstep::forwardStep(a, b, c, d, w);
   }
 };
 
@@ -50,7 +38,7 @@ struct InverseOp {
   static void plain(V2& a, V2& b, V2& c, V2& d) { fftstep::inverseJoin(a, b, c, d); }
   static void eighth(V2& a, V2& b, V2& c, V2& d) { fftstep::inverseStepEighth(a, b, c, d); }
   static void factored(V2& a, V2& b, V2& c, V2& d, const Factor& w) {
-    fftstep::inverseStep(a, b, c, d, w.re, w.im);
+    fftstep::inverseStep(a, b, c, d, w);
   }
 };
 

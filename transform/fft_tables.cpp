@@ -6,32 +6,24 @@
 #include <numbers>
 
 std::atomic<std::int32_t> fftInitDone{0};
+alignas(16) double fftTwiddleStorage[2 * kTwiddleEntryTotal];
 std::int32_t ScrambleTable[kScrambleTableLength];
 
 namespace {
 
 constexpr int kTwiddleSizeCount = 12;  // 16, 32, ..., 32768
 
-constexpr std::int32_t totalTwiddleEntries() {
-  std::int32_t total = 0;
-  for (std::int32_t size = kFftMinTwiddleSize; size <= kFftMaxSize; size *= 2)
-    total += twiddleEntryCount(size);
-  return total;
-}
-static_assert(totalTwiddleEntries() == kTwiddleEntryTotal);
+static_assert(twiddleOffset(2 * kFftMaxSize) == kTwiddleEntryTotal);
 
-alignas(16) double twiddleStorage[2 * kTwiddleEntryTotal];
 std::once_flag buildOnce;
 
 // The table headers are constant-initialised, so a table's address and size are
 // valid even before its factors are filled in.
 constexpr std::array<TwiddleTable, kTwiddleSizeCount> layOutTwiddleTables() {
   std::array<TwiddleTable, kTwiddleSizeCount> tables{};
-  std::int32_t offset = 0;
   for (int slot = 0; slot < kTwiddleSizeCount; ++slot) {
     const std::int32_t size = kFftMinTwiddleSize << slot;
-    tables[slot] = {size, twiddleEntryCount(size), twiddleStorage + 2 * offset};
-    offset += twiddleEntryCount(size);
+    tables[slot] = {size, twiddleEntryCount(size), fftTwiddleStorage + 2 * twiddleOffset(size)};
   }
   return tables;
 }

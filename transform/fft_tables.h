@@ -25,10 +25,21 @@ constexpr std::int32_t twiddleEntryCount(std::int32_t size) {
   return size <= 512 ? size / 4 - 1 : size / 8 - 1;
 }
 
+// Where the table of a size starts in the storage shared by all twiddle tables
+// (in entries; a table's sizes come smallest first).
+constexpr std::int32_t twiddleOffset(std::int32_t size) {
+  std::int32_t offset = 0;
+  for (std::int32_t n = kFftMinTwiddleSize; n < size; n *= 2) offset += twiddleEntryCount(n);
+  return offset;
+}
+
 // The 16-point factors are fixed constants; the kernels use them directly.
 inline constexpr double kFftCos8 = 0.9238795325112867;   // cos(pi/8)
 inline constexpr double kFftSin8 = 0.3826834323650898;   // sin(pi/8)
 inline constexpr double kFftSqrtHalf = 0.7071067811865476;
+
+// The factors of every twiddle table, back to back.
+extern double fftTwiddleStorage[2 * kTwiddleEntryTotal];
 
 // Nonzero once every table is complete.
 extern std::atomic<std::int32_t> fftInitDone;
