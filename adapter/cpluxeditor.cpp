@@ -16,7 +16,9 @@ std::int32_t editorSide(std::int32_t pixels) { return std::clamp(pixels, 0, kLar
 }  // namespace
 
 CPluxEditor::CPluxEditor(CPlux* plux, std::int32_t width, std::int32_t height)
-    : AEffGUIEditor(plux), pPlux(plux), editorWidth(editorSide(width)),
+    : AEffGUIEditor(plux),
+      pPlux(plux),
+      editorWidth(editorSide(width)),
       editorHeight(editorSide(height)) {
   rect.top = 0;
   rect.left = 0;

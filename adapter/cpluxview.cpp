@@ -7,8 +7,7 @@ namespace {
 using MouseEntry = void (*)(CPlux*, double, double, std::int32_t);
 using KeyEntry = void (*)(CPlux*, std::int32_t, std::uint8_t, std::uint8_t);
 
-CMouseEventResult forwardMouse(MouseEntry entry, CPlux* plux, const CPoint& where,
-                               int32 buttons) {
+CMouseEventResult forwardMouse(MouseEntry entry, CPlux* plux, const CPoint& where, int32 buttons) {
   if (entry) guarded([&] { entry(plux, where.x, where.y, buttons); });
   return kMouseEventHandled;
 }

@@ -105,8 +105,8 @@ std::int32_t Plux_BitmapSetNoAlpha(PluxBitmap* bitmap, bool flag) {
   return 1;
 }
 
-std::int32_t Plux_BitmapDraw(PluxBitmap* bitmap, CPlux* plux, double left, double top,
-                             double right, double bottom, double sourceX, double sourceY) {
+std::int32_t Plux_BitmapDraw(PluxBitmap* bitmap, CPlux* plux, double left, double top, double right,
+                             double bottom, double sourceX, double sourceY) {
   CBitmap* b = held(bitmap);
   CDrawContext* dc = context(plux);
   if (!b || !dc) return 0;
@@ -115,8 +115,8 @@ std::int32_t Plux_BitmapDraw(PluxBitmap* bitmap, CPlux* plux, double left, doubl
 }
 
 std::int32_t Plux_BitmapDrawAlphaBlend(PluxBitmap* bitmap, CPlux* plux, double left, double top,
-                                       double right, double bottom, double sourceX,
-                                       double sourceY, std::int32_t opacity) {
+                                       double right, double bottom, double sourceX, double sourceY,
+                                       std::int32_t opacity) {
   CBitmap* b = held(bitmap);
   CDrawContext* dc = context(plux);
   if (!b || !dc) return 0;

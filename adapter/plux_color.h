@@ -9,8 +9,7 @@ inline constexpr std::uint8_t colorByte(std::int32_t component) {
   return static_cast<std::uint8_t>(component & 0xff);
 }
 
-inline constexpr CColor packColor(std::int32_t r, std::int32_t g, std::int32_t b,
-                                  std::int32_t a) {
+inline constexpr CColor packColor(std::int32_t r, std::int32_t g, std::int32_t b, std::int32_t a) {
   return CColor{colorByte(r), colorByte(g), colorByte(b), colorByte(a)};
 }
 

@@ -34,8 +34,7 @@ CFontDesc* addFont(CPlux& plux, const char* face) {
 }
 
 std::int32_t truncated(double value) {
-  if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<std::int32_t>::max())))
-    return 0;
+  if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<std::int32_t>::max()))) return 0;
   return static_cast<std::int32_t>(value);
 }
 

@@ -110,9 +110,7 @@ std::int32_t Plux_GetHostVendorVersion(CPlux* plux) {
 
 std::int32_t Plux_GetMasterVersion(CPlux* plux) { return plux ? plux->getMasterVersion() : 0; }
 
-std::int32_t Plux_GetCurrentUniqueId(CPlux* plux) {
-  return plux ? plux->getCurrentUniqueId() : 0;
-}
+std::int32_t Plux_GetCurrentUniqueId(CPlux* plux) { return plux ? plux->getCurrentUniqueId() : 0; }
 
 std::int32_t Plux_MasterIdle(CPlux* plux) {
   if (!plux) return 0;

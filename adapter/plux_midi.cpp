@@ -5,9 +5,7 @@
 #include "adapter/cplux.h"
 
 namespace {
-std::int32_t nextSlot(std::int32_t slot) {
-  return slot + 1 >= CPlux::kMidiRingSize ? 0 : slot + 1;
-}
+std::int32_t nextSlot(std::int32_t slot) { return slot + 1 >= CPlux::kMidiRingSize ? 0 : slot + 1; }
 
 void write(std::int32_t* target, std::int32_t value) {
   if (target) *target = value;

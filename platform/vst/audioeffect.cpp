@@ -12,8 +12,7 @@ constexpr VstInt32 kNoEffectId = 0x4E6F4566;  // 'NoEf'
 constexpr VstInt32 notNegative(VstInt32 count) { return count < 0 ? 0 : count; }
 }  // namespace
 
-AudioEffect::AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms,
-                         VstInt32 numParams)
+AudioEffect::AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams)
     : audioMaster(audioMaster),
       numPrograms(notNegative(numPrograms)),
       numParams(notNegative(numParams)) {

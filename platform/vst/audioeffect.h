@@ -79,10 +79,9 @@ class AudioEffect {
  protected:
   void setFlag(VstInt32 flag, bool state);
   bool hasFlag(VstInt32 flag) const { return (cEffect.flags & flag) != 0; }
-  VstIntPtr callHost(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0,
-                     void* ptr = nullptr, float opt = 0.0f);
-  VstIntPtr dispatchEditor(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
-                           float opt);
+  VstIntPtr callHost(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
+                     float opt = 0.0f);
+  VstIntPtr dispatchEditor(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
 
   audioMasterCallback audioMaster;
   AEffEditor* editor = nullptr;

@@ -40,8 +40,7 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
       else
         resume();
       return 0;
-    case effGetChunk:
-      return ptr ? getChunk(static_cast<void**>(ptr), isPreset(index)) : 0;
+    case effGetChunk: return ptr ? getChunk(static_cast<void**>(ptr), isPreset(index)) : 0;
     case effSetChunk:
       if (!ptr || value < 0) return 0;
       return setChunk(ptr, static_cast<VstInt32>(value), isPreset(index));
@@ -50,12 +49,11 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
   }
 }
 
-VstIntPtr AudioEffect::dispatchEditor(VstInt32 opcode, VstInt32 index, VstIntPtr value,
-                                      void* ptr, float opt) {
+VstIntPtr AudioEffect::dispatchEditor(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
+                                      float opt) {
   if (!editor) return 0;
   switch (opcode) {
-    case effEditGetRect:
-      return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
+    case effEditGetRect: return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
     case effEditOpen: return editor->open(ptr) ? 1 : 0;
     case effEditClose: editor->close(); return 0;
     case effEditIdle: editor->idle(); return 0;

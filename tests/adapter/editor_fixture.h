@@ -24,8 +24,8 @@ class EditorFixture : public ::testing::Test {
   void TearDown() override {
     if (record) dispatch(effClose);
   }
-  VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0,
-                     void* ptr = nullptr, float opt = 0.0f) {
+  VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
+                     float opt = 0.0f) {
     return record->dispatcher(record, opcode, index, value, ptr, opt);
   }
   CPluxEditor* editor() const { return dynamic_cast<CPluxEditor*>(plux->getEditor()); }

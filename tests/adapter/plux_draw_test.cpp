@@ -132,7 +132,8 @@ TEST_F(Drawing, StylesPickOutlineFillOrBoth) {
 }
 
 TEST_F(Drawing, ArcAnglesAreNarrowedToFloats) {
-  const auto shapes = drawn([&](RecordingContext&) { Plux_DrawArc(plux, 0, 0, 20, 20, 0.1, 90.0, 0); });
+  const auto shapes =
+      drawn([&](RecordingContext&) { Plux_DrawArc(plux, 0, 0, 20, 20, 0.1, 90.0, 0); });
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_EQ(shapes[0].kind, "strokeArc");
   EXPECT_EQ(shapes[0].start, static_cast<double>(0.1f));
@@ -185,8 +186,8 @@ TEST_F(Drawing, StringWidthComesFromTheCurrentFont) {
 
 TEST_F(Drawing, FontSizeIsTruncated) {
   drawn([&](RecordingContext& context) {
-    for (const auto& [size, truncated] : {std::pair{11.7, 11}, std::pair{12.0, 12},
-                                          std::pair{0.9, 0}}) {
+    for (const auto& [size, truncated] :
+         {std::pair{11.7, 11}, std::pair{12.0, 12}, std::pair{0.9, 0}}) {
       auto* font = new CFontDesc("Arial", size, 0);
       context.setFont(font);
       font->forget();

@@ -114,14 +114,14 @@ TEST_F(EmptyTable, ReportsTheBaseDefaultsAndNeutralAnswers) {
   EXPECT_EQ(chunk, &host);
   char data[4] = {};
   EXPECT_EQ(dispatch(record, effSetChunk, 0, 4, data), 0);
-  for (VstInt32 opcode : {effGetEffectName, effGetVendorString, effGetProductString,
-                          effGetProgramNameIndexed}) {
+  for (VstInt32 opcode :
+       {effGetEffectName, effGetVendorString, effGetProductString, effGetProgramNameIndexed}) {
     char text[80] = "untouched";
     EXPECT_EQ(dispatch(record, opcode, 0, 0, text), 0) << opcode;
     EXPECT_STREQ(text, "untouched") << opcode;
   }
-  for (VstInt32 opcode : {effGetProgramName, effGetParamLabel, effGetParamDisplay,
-                          effGetParamName, effSetProgramName}) {
+  for (VstInt32 opcode : {effGetProgramName, effGetParamLabel, effGetParamDisplay, effGetParamName,
+                          effSetProgramName}) {
     char text[80] = "untouched";
     dispatch(record, opcode, 0, 0, text);
     EXPECT_STREQ(text, "untouched") << opcode;
@@ -164,11 +164,13 @@ TEST_F(EmptyTable, CanDoAnswersYesOnlyForTheExactText) {
     VstIntPtr answer;
   };
   const Case cases[] = {
-      {"receiveVstMidiEvent", 1},  {"receiveVstMidiEvenT", -1}, {"ReceiveVstMidiEvent", -1},
-      {"receiveVstMidiEvents", -1}, {"receiveVstMidiEven", -1}, {"", -1},
-      {"sendVstMidiEvent", -1},     {"bypass", -1},
+      {"receiveVstMidiEvent", 1},  {"receiveVstMidiEvenT", -1},
+      {"ReceiveVstMidiEvent", -1}, {"receiveVstMidiEvents", -1},
+      {"receiveVstMidiEven", -1},  {"", -1},
+      {"sendVstMidiEvent", -1},    {"bypass", -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(dispatch(record, effCanDo, 0, 0, const_cast<char*>(c.text)), c.answer) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(dispatch(record, effCanDo, 0, 0, const_cast<char*>(c.text)), c.answer) << c.text;
   EXPECT_EQ(dispatch(record, effCanDo, 0, 0, nullptr), -1);
 }
 

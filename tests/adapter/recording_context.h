@@ -40,8 +40,8 @@ class RecordingContext : public CDrawContext {
     note("pixel", CRect(x, y, x + 1, y + 1), color);
   }
   void blendPixels(const CBitmapPixels& pixels, const CPoint& topLeft) override {
-    note("pixels", CRect(topLeft.x, topLeft.y, topLeft.x + pixels.width,
-                         topLeft.y + pixels.height), CColor{});
+    note("pixels", CRect(topLeft.x, topLeft.y, topLeft.x + pixels.width, topLeft.y + pixels.height),
+         CColor{});
   }
   double measureText(const char* text, CTextEncoding) override {
     return 7.0 * static_cast<double>(std::string(text).size());

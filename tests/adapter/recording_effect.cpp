@@ -68,11 +68,21 @@ PluxCallbacks RecordingEffect::table() {
     rec(p).lastHeight = height;
     if (rec(p).onDrawHook) rec(p).onDrawHook(p);
   };
-  t.onMouseDown = [](CPlux* p, double x, double y, std::int32_t b) { pointer(p, "onMouseDown", x, y, b); };
-  t.onMouseUp = [](CPlux* p, double x, double y, std::int32_t b) { pointer(p, "onMouseUp", x, y, b); };
-  t.onMouseMoved = [](CPlux* p, double x, double y, std::int32_t b) { pointer(p, "onMouseMoved", x, y, b); };
-  t.onKeyDown = [](CPlux* p, std::int32_t c, std::uint8_t m, std::uint8_t v) { key(p, "onKeyDown", c, m, v); };
-  t.onKeyUp = [](CPlux* p, std::int32_t c, std::uint8_t m, std::uint8_t v) { key(p, "onKeyUp", c, m, v); };
+  t.onMouseDown = [](CPlux* p, double x, double y, std::int32_t b) {
+    pointer(p, "onMouseDown", x, y, b);
+  };
+  t.onMouseUp = [](CPlux* p, double x, double y, std::int32_t b) {
+    pointer(p, "onMouseUp", x, y, b);
+  };
+  t.onMouseMoved = [](CPlux* p, double x, double y, std::int32_t b) {
+    pointer(p, "onMouseMoved", x, y, b);
+  };
+  t.onKeyDown = [](CPlux* p, std::int32_t c, std::uint8_t m, std::uint8_t v) {
+    key(p, "onKeyDown", c, m, v);
+  };
+  t.onKeyUp = [](CPlux* p, std::int32_t c, std::uint8_t m, std::uint8_t v) {
+    key(p, "onKeyUp", c, m, v);
+  };
   t.getVendorVersion = [](CPlux* p) {
     note(p, "getVendorVersion");
     return rec(p).vendorVersionAnswer;
@@ -81,7 +91,9 @@ PluxCallbacks RecordingEffect::table() {
   t.getProductString = [](CPlux* p, char* text) { return name(p, "getProductString", text); };
   t.getEffectName = [](CPlux* p, char* text) { return name(p, "getEffectName", text); };
   t.getProgramName = [](CPlux* p, char* text) { name(p, "getProgramName", text); };
-  t.setProgramName = [](CPlux* p, char* text) { rec(p).log.push_back(std::string("setProgramName ") + text); };
+  t.setProgramName = [](CPlux* p, char* text) {
+    rec(p).log.push_back(std::string("setProgramName ") + text);
+  };
   t.getProgramNameIndexed = [](CPlux* p, std::int32_t category, std::int32_t index, char* text) {
     rec(p).lastCategory = category;
     rec(p).lastIndex = index;

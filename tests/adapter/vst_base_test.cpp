@@ -25,7 +25,9 @@ struct Probe : AudioEffectX {
     AudioEffectX::resume();
     log.emplace_back("resume");
   }
-  VstInt32 canDo(const char* text) override { return std::string(text) == "receiveVstMidiEvent" ? answer : -1; }
+  VstInt32 canDo(const char* text) override {
+    return std::string(text) == "receiveVstMidiEvent" ? answer : -1;
+  }
   void processReplacing(float**, float**, VstInt32) override {
     if (throwing) throw std::runtime_error("process");
     log.emplace_back("process");
@@ -97,12 +99,12 @@ TEST_F(VstBase, ConstructionDefaults) {
   EXPECT_EQ(effect->getSampleRate(), 44100.0f);
   EXPECT_EQ(effect->getBlockSize(), 1024);
   EXPECT_EQ(effect->getEditor(), nullptr);
-  for (auto entry : {reinterpret_cast<void*>(record->dispatcher),
-                     reinterpret_cast<void*>(record->process),
-                     reinterpret_cast<void*>(record->setParameter),
-                     reinterpret_cast<void*>(record->getParameter),
-                     reinterpret_cast<void*>(record->processReplacing),
-                     reinterpret_cast<void*>(record->processDoubleReplacing)})
+  for (auto entry :
+       {reinterpret_cast<void*>(record->dispatcher), reinterpret_cast<void*>(record->process),
+        reinterpret_cast<void*>(record->setParameter),
+        reinterpret_cast<void*>(record->getParameter),
+        reinterpret_cast<void*>(record->processReplacing),
+        reinterpret_cast<void*>(record->processDoubleReplacing)})
     EXPECT_NE(entry, nullptr);
 }
 
@@ -146,8 +148,8 @@ TEST_F(VstBase, ResumeAsksForMidiOnlyForSynthsOrWhenCanDoSaysYes) {
     VstInt32 canDoAnswer;
     int requests;
   };
-  for (const Case& c : {Case{false, 0, 0}, Case{false, -1, 0}, Case{false, 2, 0},
-                        Case{false, 1, 1}, Case{true, -1, 1}}) {
+  for (const Case& c : {Case{false, 0, 0}, Case{false, -1, 0}, Case{false, 2, 0}, Case{false, 1, 1},
+                        Case{true, -1, 1}}) {
     host.calls.clear();
     effect->isSynth(c.synth);
     effect->answer = c.canDoAnswer;
@@ -183,13 +185,13 @@ TEST_F(VstBase, FixedAnswers) {
 
 TEST_F(VstBase, UnknownAndUnsupportedOpcodesAnswerZero) {
   char buffer[256] = {};
-  for (VstInt32 opcode : {9, 16, 17, 18, 20, 21, 22, 27, 28, 30, 33, 34, 42, 43, 44, 50, 52, 53,
-                          56, 57, 61, 62, 63, 67, 68, 69, 70, 71, 72, 73, 75, 77, 78, 79, 80, 1000,
-                          -1, -1000000})
+  for (VstInt32 opcode :
+       {9,  16, 17, 18, 20, 21, 22, 27, 28, 30, 33, 34, 42, 43, 44, 50, 52,   53, 56,
+        57, 61, 62, 63, 67, 68, 69, 70, 71, 72, 73, 75, 77, 78, 79, 80, 1000, -1, -1000000})
     EXPECT_EQ(call(opcode, 3, 4, buffer, 1.0f), 0) << opcode;
   // Without an editor every editor opcode answers 0.
-  for (VstInt32 opcode : {effEditGetRect, effEditOpen, effEditClose, effEditIdle, effEditKeyDown,
-                          effEditKeyUp})
+  for (VstInt32 opcode :
+       {effEditGetRect, effEditOpen, effEditClose, effEditIdle, effEditKeyDown, effEditKeyUp})
     EXPECT_EQ(call(opcode, 0, 0, buffer), 0) << opcode;
 }
 
@@ -201,10 +203,10 @@ TEST_F(VstBase, ProgramIndexOutsideTheProgramsIsIgnored) {
 }
 
 TEST_F(VstBase, NullPointersFromTheHostAreAnsweredNeutrally) {
-  const VstInt32 textOpcodes[] = {effSetProgramName,  effGetProgramName,    effGetParamLabel,
-                                  effGetParamDisplay, effGetParamName,      effGetChunk,
-                                  effSetChunk,        effProcessEvents,     effGetEffectName,
-                                  effGetVendorString, effGetProductString, effGetProgramNameIndexed};
+  const VstInt32 textOpcodes[] = {
+      effSetProgramName, effGetProgramName,  effGetParamLabel,    effGetParamDisplay,
+      effGetParamName,   effGetChunk,        effSetChunk,         effProcessEvents,
+      effGetEffectName,  effGetVendorString, effGetProductString, effGetProgramNameIndexed};
   for (VstInt32 opcode : textOpcodes) EXPECT_EQ(call(opcode, 0, 16, nullptr), 0) << opcode;
   EXPECT_EQ(call(effCanDo, 0, 0, nullptr), -1);
 }
