@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/gui/cairo/argb_surface.h"
 #include "platform/gui/cairo/text_utf8.h"
 #include "platform/gui/cfontdesc.h"
 
@@ -155,27 +156,8 @@ void CCairoDrawContext::setPixel(int32 x, int32 y, const CColor& color) {
 }
 
 void CCairoDrawContext::blendPixels(const CBitmapPixels& pixels, const CPoint& topLeft) {
-  if (pixels.empty()) return;
-  cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    return;
-  }
-  cairo_surface_flush(image);
-  unsigned char* data = cairo_image_surface_get_data(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  for (int32 y = 0; y < pixels.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int32 x = 0; x < pixels.width; ++x) {
-      const std::uint32_t argb = pixels.at(x, y);
-      const std::uint32_t a = argb >> 24;
-      const auto premultiply = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      row[x] = (a << 24) | (premultiply((argb >> 16) & 0xff) << 16) |
-               (premultiply((argb >> 8) & 0xff) << 8) | premultiply(argb & 0xff);
-    }
-  }
-  cairo_surface_mark_dirty(image);
+  cairo_surface_t* image = surfaceFromPixels(pixels);
+  if (image == nullptr) return;
   Scope scope(*this);
   cairo_set_source_surface(cr, image, std::floor(topLeft.x), std::floor(topLeft.y));
   cairo_paint(cr);
