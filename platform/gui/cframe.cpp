@@ -23,6 +23,12 @@ void CFrame::paint(CDrawContext* context, const CRect& area) {
   CRect part = area;
   part.bound(getLocalArea());
   if (part.isEmpty()) return;
+  // Settled before the views draw, so that what they invalidate while drawing
+  // stays pending. A paint that covers only some of the pending area leaves
+  // all of it pending: it is kept as one covering rectangle.
+  CRect covered = invalidArea;
+  covered.bound(part);
+  if (covered == invalidArea) invalidArea = CRect();
   const CRect outerClip = context->getClipRect();
   CRect clip = part;
   clip.bound(outerClip);
@@ -35,11 +41,6 @@ void CFrame::paint(CDrawContext* context, const CRect& area) {
     drawRect(context, part);
     context->setClipRect(outerClip);
   }
-  // A paint that covered the whole pending area settles it; a partial one
-  // leaves the rest for later, kept as one covering rectangle.
-  CRect covered = invalidArea;
-  covered.bound(part);
-  if (covered == invalidArea) invalidArea = CRect();
 }
 
 void CFrame::invalidRect(const CRect& rect) {

@@ -135,6 +135,23 @@ TEST_F(FrameDispatch, InvalidRectIsKeptUntilAPaintCoversIt) {
   context->forget();
 }
 
+// An animated view asks for its next frame while it draws this one.
+class SelfInvalidatingView : public CView {
+ public:
+  using CView::CView;
+  void draw(CDrawContext*) override { invalid(); }
+};
+
+TEST(FramePaint, InvalidationDuringAPaintStaysPending) {
+  auto* frame = new CFrame(CRect(0, 0, 50, 50), nullptr, nullptr);
+  frame->addView(new SelfInvalidatingView(CRect(0, 0, 20, 20)));
+  auto* context = new StateContext(frame->getLocalArea());
+  frame->paint(context, frame->getLocalArea());
+  EXPECT_EQ(frame->getInvalidRect(), CRect(0, 0, 20, 20));
+  context->forget();
+  frame->forget();
+}
+
 TEST_F(FrameDispatch, PaintFillsTheBackgroundThenDrawsViewsClippedToTheArea) {
   frame->setBackgroundColor(CColor{1, 2, 3, 255});
   auto* context = new StateContext(frame->getLocalArea());
