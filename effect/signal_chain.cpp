@@ -1,0 +1,134 @@
+// The per-frame chain: meters, mono, pre-filter, detector, pre-compression,
+// centring, clip or bypass, meters. Every stored value passes the store guard;
+// nothing here allocates, locks, looks anything up or calls out.
+#include <algorithm>
+#include <cmath>
+
+#include "effect/tvorpex_effect.h"
+
+namespace {
+constexpr double kMeterFloor = -43.0;
+constexpr double kDetectorFloor = -40.0;
+constexpr double kHalf = 0.5;
+constexpr double kPreFilterPole = 0.9;
+constexpr double kDetectorLowest = 0.001;
+constexpr double kDetectorSubstitute = 0.044;
+constexpr double kDetectorCeiling = 1.0;
+constexpr double kPreCompTarget = -3.0;
+constexpr double kGainBase = 2.0;
+constexpr double kGainPerDoubling = 6.0;
+constexpr double kClipLimit = 1.0;
+
+// A switch that is not a number counts as 0: the stage runs, the bypass is off.
+bool switchOn(double value) { return isTrue(finiteOrZero(value)); }
+
+void followPeak(double magnitude, double release, double floor, double& envelope, double& level) {
+  envelope = finiteOrZero(std::max(magnitude, release * envelope));
+  level = finiteOrZero(std::max(floor, ::level(envelope)));
+}
+
+double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }
+
+// First-order high-pass (1 - z^-1) / (1 - 0.9 z^-1); the pole does not move with
+// the sample rate, so neither does the corner in relation to it.
+void highPass(double& signal, double& prevIn, double& prevOut) {
+  const double y = finiteOrZero(kPreFilterPole * prevOut + signal - prevIn);
+  prevOut = y;
+  prevIn = signal;
+  signal = y;
+}
+
+// The running maximum follows each peak and otherwise falls by the step; the
+// minimum mirrors it; the signal is measured from their midpoint.
+void centreChannel(double& signal, double& runningMax, double& runningMin, double step) {
+  runningMax = finiteOrZero(std::max(runningMax, signal) - step);
+  runningMin = finiteOrZero(std::min(runningMin, signal) + step);
+  signal = finiteOrZero(signal - (runningMax + runningMin) * kHalf);
+}
+}  // namespace
+
+void TVorpexEffect::doSample() {
+  sectionPreamble();
+  if (!(host.currentSampleRate == factorsRate)) {
+    factors = chainFactorsFor(host.currentSampleRate);
+    factorsRate = host.currentSampleRate;
+  }
+  measureInput();
+  selectPair();
+  preFilter();
+  detectLevel();
+  preCompress();
+  centre();
+  writeOutput();
+  measureOutput();
+}
+
+void TVorpexEffect::measureInput() {
+  const double left = finiteOrZero(std::fabs(samples[0]));
+  const double right = finiteOrZero(std::fabs(samples[1]));
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft, chain.inputLevelLeft);
+  followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
+             chain.inputLevelRight);
+}
+
+void TVorpexEffect::selectPair() {
+  if (switchOn(sliderValues[kMonoSlider])) {
+    chain.signalLeft = finiteOrZero(samples[0]);
+    chain.signalRight = finiteOrZero(samples[1]);
+  } else {
+    const double mean = finiteOrZero((samples[0] + samples[1]) * kHalf);
+    chain.signalLeft = mean;
+    chain.signalRight = mean;
+  }
+}
+
+// Switched off, the filter's states stand still and it resumes from them.
+void TVorpexEffect::preFilter() {
+  if (switchOn(sliderValues[kPreFilterSlider])) return;
+  highPass(chain.signalLeft, chain.preFilterPrevInLeft, chain.preFilterPrevOutLeft);
+  highPass(chain.signalRight, chain.preFilterPrevInRight, chain.preFilterPrevOutRight);
+}
+
+// Runs in every frame, so the envelope is current when pre-compression is
+// switched on. Near silence is detected as 0.044 rather than as nothing, which
+// caps the gain for it at about 16.
+void TVorpexEffect::detectLevel() {
+  double x = std::max(std::fabs(chain.signalLeft), std::fabs(chain.signalRight));
+  if (!std::isfinite(x) || x < kDetectorLowest) x = kDetectorSubstitute;
+  if (x > kDetectorCeiling) x = kDetectorCeiling;
+  chain.detectorInput = x;
+  followPeak(chain.detectorInput, factors.detectorRelease, kDetectorFloor, chain.detectorEnvelope,
+             chain.detectorLevel);
+}
+
+// One gain for both channels, bringing the detected level to -3.
+void TVorpexEffect::preCompress() {
+  if (switchOn(sliderValues[kPreCompressionSlider])) return;
+  chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
+  const double gain = std::pow(kGainBase, chain.preCompGain / kGainPerDoubling);
+  chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
+  chain.signalRight = finiteOrZero(gain * chain.signalRight);
+}
+
+void TVorpexEffect::centre() {
+  const double step = factors.centringStep;
+  centreChannel(chain.signalLeft, chain.runningMaxLeft, chain.runningMinLeft, step);
+  centreChannel(chain.signalRight, chain.runningMaxRight, chain.runningMinRight, step);
+}
+
+// With the bypass on the sample channels keep the input exactly as it came,
+// even when it is not finite.
+void TVorpexEffect::writeOutput() {
+  if (switchOn(sliderValues[kBypassSlider])) return;
+  samples[0] = clip(chain.signalLeft);
+  samples[1] = clip(chain.signalRight);
+}
+
+void TVorpexEffect::measureOutput() {
+  const double left = finiteOrZero(std::fabs(samples[0]));
+  const double right = finiteOrZero(std::fabs(samples[1]));
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.outputEnvelopeLeft,
+             chain.outputLevelLeft);
+  followPeak(right, factors.meterRelease, kMeterFloor, chain.outputEnvelopeRight,
+             chain.outputLevelRight);
+}

@@ -1,0 +1,115 @@
+// The Quentarophonics effect: a low cut, a strong automatic gain stage, a
+// re-centring of the waveform and a hard clip, behind four switches. The class
+// is split over several sources: the description and lifecycle
+// (effect_description.cpp), the sections (effect_sections.cpp), the host values
+// (host_values.cpp), the per-frame chain (signal_chain.cpp) and the editor
+// picture (editor_picture.cpp).
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "effect/chain_factors.h"
+#include "runtime/tvorpex.h"
+#include "runtime/value_rules.h"
+
+// What the host told us, and the copies that section code reads. The host value
+// is what initRefresh and blockPrelude write; sectionPreamble refreshes the copy.
+struct HostValues {
+  double hostSampleRate = 0.0;
+  double hostInputCount = 0.0;
+  double hostBlockSize = 0.0;
+  double hostTempo = 0.0;
+  double hostTimeSigNumerator = 0.0;
+  double hostTimeSigDenominator = 0.0;
+  double currentSampleRate = 0.0;
+  double currentInputCount = 0.0;
+  double currentBlockSize = 0.0;
+  double currentTempo = 0.0;
+  double currentTimeSigNumerator = 0.0;
+  double currentTimeSigDenominator = 0.0;
+  double playState = 0.0;  // 1 playing, plus 4 recording
+  double playPosition = 0.0;  // in quarter notes
+  double lastTickTime = 0.0;  // seconds since 1970, microseconds as fraction
+  double displayUpdateRequest = 0.0;
+  double latencyRequest = 0.0;
+  double latencyReported = 0.0;
+};
+
+// The state of the per-frame chain; the four levels are what the editor draws.
+struct ChainState {
+  double inputEnvelopeLeft = 0.0;
+  double inputEnvelopeRight = 0.0;
+  double inputLevelLeft = 0.0;
+  double inputLevelRight = 0.0;
+  double signalLeft = 0.0;
+  double signalRight = 0.0;
+  double preFilterPrevInLeft = 0.0;
+  double preFilterPrevInRight = 0.0;
+  double preFilterPrevOutLeft = 0.0;
+  double preFilterPrevOutRight = 0.0;
+  double detectorInput = 0.0;
+  double detectorEnvelope = 0.0;
+  double detectorLevel = 0.0;
+  double preCompGain = 0.0;
+  double runningMaxLeft = 0.0;
+  double runningMinLeft = 0.0;
+  double runningMaxRight = 0.0;
+  double runningMinRight = 0.0;
+  double outputEnvelopeLeft = 0.0;
+  double outputEnvelopeRight = 0.0;
+  double outputLevelLeft = 0.0;
+  double outputLevelRight = 0.0;
+};
+
+// Slider numbers of the four switches; 0 switches a stage on (the bypass off).
+inline constexpr std::int32_t kPreCompressionSlider = 1;
+inline constexpr std::int32_t kPreFilterSlider = 2;
+inline constexpr std::int32_t kMonoSlider = 3;
+inline constexpr std::int32_t kBypassSlider = 4;
+
+class TVorpexEffect : public TVorpex {
+ public:
+  TVorpexEffect();
+  ~TVorpexEffect() override;
+
+  void doSlider() override;
+  void doBlock() override;
+  void doSample() override;
+  void doOpen() override;
+  void doInit() override;
+  void doGfx() override;
+  void doSerialize() override;
+
+  // Pieces at the starts of sections.
+  void initRefresh();
+  void sectionPreamble();
+  void blockPrelude();
+
+  HostValues host;
+  ChainState chain;
+  double versionNumber = 0.0;
+  double serializeIndex = 0.0;
+
+  // ---- editor picture -------------------------------------------------------
+  // The drawing section, its drawing services and its variables live here and
+  // in editor_picture.cpp. doOpen zeroes the picture's variables through
+  // resetPictureVariables, as it does every other effect variable.
+  void resetPictureVariables();
+  // ---- end of editor picture ------------------------------------------------
+
+ private:
+  // Each stage of the per-frame chain, in the order doSample runs them.
+  void measureInput();
+  void selectPair();
+  void preFilter();
+  void detectLevel();
+  void preCompress();
+  void centre();
+  void writeOutput();
+  void measureOutput();
+
+  // Derived from currentSampleRate; recomputed only when it changes.
+  ChainFactors factors;
+  double factorsRate = std::numeric_limits<double>::quiet_NaN();
+};
