@@ -1,0 +1,85 @@
+// Results that must be the same bit for bit in the native and the 32-bit
+// Windows build: they involve only additions, products, maxima and minima, so
+// both targets' 64-bit IEEE arithmetic gives one answer. Both builds check
+// this one table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/effect/effect_host.h"
+
+namespace {
+struct GoldenFrame {
+  int frame;  // counted from 1
+  double value;
+  float floatValue;
+};
+
+// Centring alone at 44.1 kHz on a constant 0.5 in both channels.
+constexpr GoldenFrame kCentring[] = {
+    {1, 0x1p-2, 0x1p-2f},
+    {2, 0x1.fb7bf1e8e608p-3, 0x1.fb7bf2p-3f},
+    {3, 0x1.f6f7e3d1cc102p-3, 0x1.f6f7e4p-3f},
+    {10, 0x1.d75b813016484p-3, 0x1.d75b82p-3f},
+    {50, 0x1.22b94d9407898p-3, 0x1.22b94ep-3f},
+    {100, 0x1.03ba3443d467p-5, 0x1.03ba34p-5f},
+    {113, 0x1.8e757928e07p-9, 0x1.8e757ap-9f},
+    {114, 0x1.b5c7cd8989cp-11, 0x1.b5c7cep-11f},
+    {115, 0.0, 0.0f},
+    {116, 0.0, 0.0f},
+    {200, 0.0, 0.0f},
+};
+
+constexpr std::size_t kFrames = 200;
+
+template <typename T>
+bool sameBits(T a, T b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(Golden, CentringOnAConstant) {
+  EffectInstance doubles;
+  doubles.setSwitches(1, 1, 1, 0);
+  const auto out = doubles.process(constant(0.5, kFrames), constant(0.5, kFrames));
+  EffectInstance floats;
+  floats.setSwitches(1, 1, 1, 0);
+  const auto outFloat =
+      floats.processFloat(std::vector<float>(kFrames, 0.5f), std::vector<float>(kFrames, 0.5f));
+  for (const GoldenFrame& g : kCentring) {
+    const auto i = static_cast<std::size_t>(g.frame - 1);
+    EXPECT_TRUE(sameBits(out[0][i], g.value)) << g.frame << ": " << out[0][i];
+    EXPECT_TRUE(sameBits(out[1][i], g.value)) << g.frame;
+    EXPECT_TRUE(sameBits(outFloat[0][i], g.floatValue)) << g.frame << ": " << outFloat[0][i];
+    EXPECT_TRUE(sameBits(outFloat[1][i], g.floatValue)) << g.frame;
+  }
+}
+
+TEST(Golden, AlternatingTwoGivesFullScale) {
+  EffectInstance instance;
+  instance.setSwitches(1, 1, 1, 0);
+  std::vector<float> in(kFrames);
+  for (std::size_t i = 0; i < in.size(); ++i) in[i] = i % 2 ? -2.0f : 2.0f;
+  const auto out = instance.processFloat(in, in);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    ASSERT_TRUE(sameBits(out[0][i], i % 2 ? -1.0f : 1.0f)) << i;
+    ASSERT_TRUE(sameBits(out[1][i], out[0][i])) << i;
+  }
+}
+
+TEST(Golden, BypassIsExactOnBothPaths) {
+  EffectInstance instance;
+  instance.setSwitches(0, 0, 0, 1);
+  const std::vector<float> left = {1.7f, -3.0f, 0.1f, -0.0f, 1e-30f};
+  const std::vector<float> right = {-3.0f, 1.7f, 0.3f, 65504.0f, -1e30f};
+  const auto out = instance.processFloat(left, right);
+  const std::vector<double> leftD(left.begin(), left.end());
+  const std::vector<double> rightD(right.begin(), right.end());
+  const auto outD = instance.process(leftD, rightD);
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    EXPECT_TRUE(sameBits(out[0][i], left[i])) << i;
+    EXPECT_TRUE(sameBits(out[1][i], right[i])) << i;
+    EXPECT_TRUE(sameBits(outD[0][i], leftD[i])) << i;
+    EXPECT_TRUE(sameBits(outD[1][i], rightD[i])) << i;
+  }
+}
+}  // namespace
