@@ -4,6 +4,30 @@
 
 #include "platform/gui/cdrawcontext.h"
 
+namespace {
+
+// The views as they are when an event starts, each held by one reference, so
+// that a handler may add or remove views (itself included) while the event
+// goes round.
+class CHeldViews {
+ public:
+  explicit CHeldViews(const std::vector<CView*>& views) : views(views) {
+    for (CView* view : views) view->remember();
+  }
+  ~CHeldViews() {
+    for (CView* view : views) view->forget();
+  }
+  CHeldViews(const CHeldViews&) = delete;
+  CHeldViews& operator=(const CHeldViews&) = delete;
+
+  const std::vector<CView*>& all() const { return views; }
+
+ private:
+  std::vector<CView*> views;
+};
+
+}  // namespace
+
 CViewContainer::CViewContainer(const CRect& size_) : CView(size_) {}
 
 CViewContainer::~CViewContainer() { removeAll(); }
@@ -56,7 +80,9 @@ void CViewContainer::draw(CDrawContext* context) { drawRect(context, size); }
 void CViewContainer::drawRect(CDrawContext* context, const CRect& area) {
   if (context == nullptr) return;
   const CRect outerClip = context->getClipRect();
-  for (CView* view : views) {
+  const CHeldViews held(views);
+  for (CView* view : held.all()) {
+    if (!isChild(view)) continue;
     CRect part = view->getViewSize();
     part.bound(area);
     part.bound(outerClip);
@@ -71,8 +97,10 @@ CMouseEventResult CViewContainer::onMouseDown(CPoint& where, const int32 buttons
   mouseDownView = nullptr;
   CView* view = getViewAt(where);
   if (view == nullptr) return kMouseEventNotHandled;
+  const CHeldViews held({view});
   const CMouseEventResult result = view->onMouseDown(where, buttons);
-  if (result == kMouseEventHandled) mouseDownView = view;
+  // A view that left the container while handling the press keeps no capture.
+  if (result == kMouseEventHandled && isChild(view)) mouseDownView = view;
   return result;
 }
 
@@ -80,24 +108,28 @@ CMouseEventResult CViewContainer::onMouseUp(CPoint& where, const int32 buttons) 
   CView* view = mouseDownView ? mouseDownView : getViewAt(where);
   mouseDownView = nullptr;
   if (view == nullptr) return kMouseEventNotHandled;
+  const CHeldViews held({view});
   return view->onMouseUp(where, buttons);
 }
 
 CMouseEventResult CViewContainer::onMouseMoved(CPoint& where, const int32 buttons) {
   CView* view = mouseDownView ? mouseDownView : getViewAt(where);
   if (view == nullptr) return kMouseEventNotHandled;
+  const CHeldViews held({view});
   return view->onMouseMoved(where, buttons);
 }
 
 int32 CViewContainer::onKeyDown(VstKeyCode& keyCode) {
-  for (auto it = views.rbegin(); it != views.rend(); ++it)
-    if ((*it)->onKeyDown(keyCode) != -1) return 1;
+  const CHeldViews held(views);
+  for (auto it = held.all().rbegin(); it != held.all().rend(); ++it)
+    if (isChild(*it) && (*it)->onKeyDown(keyCode) != -1) return 1;
   return -1;
 }
 
 int32 CViewContainer::onKeyUp(VstKeyCode& keyCode) {
-  for (auto it = views.rbegin(); it != views.rend(); ++it)
-    if ((*it)->onKeyUp(keyCode) != -1) return 1;
+  const CHeldViews held(views);
+  for (auto it = held.all().rbegin(); it != held.all().rend(); ++it)
+    if (isChild(*it) && (*it)->onKeyUp(keyCode) != -1) return 1;
   return -1;
 }
 

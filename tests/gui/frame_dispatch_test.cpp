@@ -142,6 +142,37 @@ class SelfInvalidatingView : public CView {
   void draw(CDrawContext*) override { invalid(); }
 };
 
+// A view that takes itself out of its frame on a click, as a close box would.
+class LeavingView : public CView {
+ public:
+  using CView::CView;
+  CMouseEventResult onMouseDown(CPoint&, const int32) override {
+    getFrame()->removeView(this);
+    return kMouseEventHandled;
+  }
+  int32 onKeyDown(VstKeyCode&) override {
+    getFrame()->removeView(this);
+    return -1;
+  }
+};
+
+TEST(FrameEvents, AViewMayLeaveTheFrameWhileHandlingAnEvent) {
+  auto* frame = new CFrame(CRect(0, 0, 50, 50), nullptr, nullptr);
+  auto* stays = new RecordingView(CRect(0, 0, 50, 50));
+  frame->addView(stays);
+  frame->addView(new LeavingView(CRect(0, 0, 10, 10)));
+  frame->addView(new LeavingView(CRect(20, 20, 30, 30)));
+  CPoint p(5, 5);
+  EXPECT_EQ(frame->onMouseDown(p, kLButton), kMouseEventHandled);
+  EXPECT_FALSE(frame->hasMouseCapture());
+  EXPECT_EQ(frame->onMouseMoved(p, kLButton), kMouseEventHandled);  // now the view beneath
+  VstKeyCode key{'k', 0, 0};
+  EXPECT_EQ(frame->onKeyDown(key), 1);  // the other leaves, the one beneath takes it
+  EXPECT_EQ(frame->getNbViews(), 1);
+  EXPECT_EQ(stays->events.size(), 2u);
+  frame->forget();
+}
+
 TEST(FramePaint, InvalidationDuringAPaintStaysPending) {
   auto* frame = new CFrame(CRect(0, 0, 50, 50), nullptr, nullptr);
   frame->addView(new SelfInvalidatingView(CRect(0, 0, 20, 20)));
