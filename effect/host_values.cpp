@@ -6,18 +6,8 @@
 
 namespace {
 constexpr double kTickSeconds = 0.25;
-constexpr double kMicrosecond = 0.000001;
 constexpr double kPlaying = 1.0;
 constexpr double kRecording = 4.0;
-
-// A test may take the wall clock away; time then stands at 0 and nothing ticks
-// after the first block.
-double wallSeconds() {
-  const RuntimeServices& services = runtimeServices();
-  if (services.wallClock == nullptr) return 0.0;
-  const WallTime now = services.wallClock();
-  return static_cast<double>(now.seconds) + static_cast<double>(now.microseconds) * kMicrosecond;
-}
 }  // namespace
 
 void TVorpexEffect::initRefresh() {
@@ -39,12 +29,12 @@ void TVorpexEffect::sectionPreamble() {
 // The host's display is refreshed at most once a quarter second, at the first
 // block after it; a latency change is reported once, at the next block.
 void TVorpexEffect::blockPrelude() {
-  if (wallSeconds() - host.lastTickTime > kTickSeconds) {
+  if (wallClockSeconds() - host.lastTickTime > kTickSeconds) {
     if (isTrue(host.displayUpdateRequest)) {
       host.displayUpdateRequest = 0.0;
       Plux_UpdateDisplay(pPlux);
     }
-    host.lastTickTime = finiteOrZero(wallSeconds());
+    host.lastTickTime = finiteOrZero(wallClockSeconds());
   }
   if (!nearlyEqual(host.latencyRequest, host.latencyReported)) {
     host.latencyReported = finiteOrZero(host.latencyRequest);
