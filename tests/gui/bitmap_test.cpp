@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "platform/gui/backend.h"
 #include "platform/gui/cbitmap.h"
+#include "platform/os/resources.h"
 #include "tests/gui/headless_canvas.h"
 #include "tests/gui/test_image.h"
 
@@ -109,6 +111,20 @@ TEST(Bitmap, PixelsThatDisagreeWithTheirSizeAreRefused) {
   auto* bitmap = new CBitmap(pixels);
   EXPECT_EQ(bitmap->getWidth(), 0);
   bitmap->forget();
+}
+
+TEST(Bitmap, TruncatedOrForeignBytesDoNotDecode) {
+  const ResourceBytes png = findResource("DATA", 0);
+  ASSERT_TRUE(png);
+  CBitmapPixels pixels;
+  ASSERT_TRUE(gui_backend::decodeImage(png.data, png.size, pixels));
+  for (const std::size_t size : {png.size - 1, png.size / 2, std::size_t{8}, std::size_t{0}}) {
+    EXPECT_FALSE(gui_backend::decodeImage(png.data, size, pixels)) << size;
+    EXPECT_TRUE(pixels.empty());
+  }
+  const unsigned char text[] = "not an image at all";
+  EXPECT_FALSE(gui_backend::decodeImage(text, sizeof text, pixels));
+  EXPECT_FALSE(gui_backend::decodeImage(nullptr, 100, pixels));
 }
 
 TEST(Bitmap, FromAValidPngFile) {

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -35,15 +37,14 @@ std::string systemPath(const char* path) {
 }
 
 bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!file) return false;
   unsigned char buffer[65536];
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
     bytes.insert(bytes.end(), buffer, buffer + count);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
+  return std::ferror(file.get()) == 0;
 }
 
 }  // namespace
@@ -53,8 +54,13 @@ bool decodeImage(const void* bytes, std::size_t size, CBitmapPixels& out) {
   if (bytes == nullptr || size == 0) return false;
   ByteReader reader{static_cast<const unsigned char*>(bytes), size};
   cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
-  const bool decoded =
-      cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && pixelsFromSurface(surface, out);
+  bool decoded = false;
+  try {
+    decoded =
+        cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && pixelsFromSurface(surface, out);
+  } catch (const std::bad_alloc&) {
+    // An image too large for memory counts as one that does not decode.
+  }
   cairo_surface_destroy(surface);
   if (!decoded) out = {};
   return decoded;
@@ -64,7 +70,11 @@ bool decodeImageFile(const char* path, CBitmapPixels& out) {
   out = {};
   if (path == nullptr || *path == '\0') return false;
   std::vector<unsigned char> bytes;
-  if (!readFile(systemPath(path), bytes)) return false;
+  try {
+    if (!readFile(systemPath(path), bytes)) return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   return decodeImage(bytes.data(), bytes.size(), out);
 }
 
