@@ -3,6 +3,7 @@
 // Forward: the pass of the size, then the two quarters, then the half.
 // Inverse: the half, then the two quarters, then the pass of the size.
 #include "transform/fft_kernels.h"
+#include "transform/fft_pass_bodies.h"
 #include "transform/fft_tables.h"
 
 namespace {
@@ -15,20 +16,21 @@ const double* twiddlesOf() {
   return fftTwiddleStorage + 2 * twiddleOffset(N);
 }
 
+// The pass bodies instantiated here see the size as a constant.
 template <std::int32_t N>
 void passForward(double* buffer) {
   if constexpr (N <= 512)
-    fftPassForward(buffer, twiddlesOf<N>(), N / 8);
+    fftpass::passSmall<fftpass::ForwardOp>(buffer, twiddlesOf<N>(), N / 8);
   else
-    fftPassForwardLarge(buffer, twiddlesOf<N>(), N / 8);
+    fftpass::passLarge<fftpass::ForwardOp>(buffer, twiddlesOf<N>(), N / 8);
 }
 
 template <std::int32_t N>
 void passInverse(double* buffer) {
   if constexpr (N <= 512)
-    fftPassInverse(buffer, twiddlesOf<N>(), N / 8);
+    fftpass::passSmall<fftpass::InverseOp>(buffer, twiddlesOf<N>(), N / 8);
   else
-    fftPassInverseLarge(buffer, twiddlesOf<N>(), N / 8);
+    fftpass::passLarge<fftpass::InverseOp>(buffer, twiddlesOf<N>(), N / 8);
 }
 
 using Transform = void (*)(double*);

@@ -76,15 +76,18 @@ void fftwBackward(benchmark::State& s) { fftw(s, FFTW_BACKWARD); }
 
 const std::vector<int> kSizes = {64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768};
 
+// Size by size, each subject beside its reference, so that the two of a pair
+// run close together in time.
 void registerAll() {
   const std::pair<const char*, void (*)(benchmark::State&)> subjects[] = {
-      {"fft_forward", oursForward},           {"fftw_forward", fftwForward},
-      {"fft_inverse", oursInverse},           {"fftw_backward", fftwBackward},
-      {"fft_forward_natural", oursForwardNatural}, {"fft_inverse_natural", oursInverseNatural}};
-  for (const auto& [name, function] : subjects) {
-    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, function);
-    for (int size : kSizes) b->Arg(size);
-  }
+      {"fft_forward", oursForward},
+      {"fftw_forward", fftwForward},
+      {"fft_inverse", oursInverse},
+      {"fftw_backward", fftwBackward},
+      {"fft_forward_natural", oursForwardNatural},
+      {"fft_inverse_natural", oursInverseNatural}};
+  for (int size : kSizes)
+    for (const auto& [name, function] : subjects) benchmark::RegisterBenchmark(name, function)->Arg(size);
 }
 
 }  // namespace

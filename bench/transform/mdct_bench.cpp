@@ -140,10 +140,8 @@ int main(int argc, char** argv) {
                               {"fftw_mdct_forward", fftwForward},
                               {"mdct_backward", oursBackward},
                               {"fftw_mdct_backward", fftwBackward}};
-  for (const auto& [name, function] : subjects) {
-    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, function);
-    for (int size : kSizes) b->Arg(size);
-  }
+  for (int size : kSizes)
+    for (const auto& [name, function] : subjects) benchmark::RegisterBenchmark(name, function)->Arg(size);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

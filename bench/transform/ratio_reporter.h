@@ -1,6 +1,8 @@
 // Console output as usual, plus a table of our time over the reference's time
 // per size once every benchmark has run. Benchmarks are named
-// "<subject>/<size>"; a row pairs subjects given as (ours, reference).
+// "<subject>/<size>"; a row pairs subjects given as (ours, reference). With
+// repetitions the fastest of each is kept: on a shared machine noise only ever
+// adds time.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration) keepFastest(run.benchmark_name(), run.GetAdjustedRealTime());
     ConsoleReporter::ReportRuns(runs);
   }
 
@@ -39,5 +41,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  void keepFastest(const std::string& name, double time) {
+    const auto [it, inserted] = times_.emplace(name, time);
+    if (!inserted && time < it->second) it->second = time;
+  }
+
   std::map<std::string, double> times_;
 };
