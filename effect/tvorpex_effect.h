@@ -93,9 +93,57 @@ class TVorpexEffect : public TVorpex {
 
   // ---- editor picture -------------------------------------------------------
   // The drawing section, its drawing services and its variables live here and
-  // in editor_picture.cpp. doOpen zeroes the picture's variables through
+  // in editor_picture.cpp, editor_buttons.cpp, drawing_services.cpp and
+  // drawing_text.cpp. doOpen zeroes the picture's variables through
   // resetPictureVariables, as it does every other effect variable.
   void resetPictureVariables();
+
+  // Drawing services: each works on the draw context the adapter publishes
+  // while the view paints, and does nothing visible outside a drawing.
+  void drawPrologue();
+  void selectFont(std::int32_t slot, const std::string& face, double size);
+  void drawText(const std::string& text);
+  void lineTo(double x, double y);
+  double drawNumber(double n, double digits);
+  double drawLine(double x1, double y1, double x2, double y2, double antiAlias);
+  double fillRect(double x, double y, double w, double h);
+  double drawRectTo(double x, double y);
+  double drawImage(double image, double scale, double rotation);
+
+  // The current colour (0..1 per channel), the editor size and mouse state as
+  // the drawing found them, and the packed clear colour (0: no clear).
+  struct DrawingVariables {
+    double colorRed = 0.0;
+    double colorGreen = 0.0;
+    double colorBlue = 0.0;
+    double colorAlpha = 0.0;
+    double drawWidth = 0.0;
+    double drawHeight = 0.0;
+    double drawMouseButtons = 0.0;
+    double drawMouseX = 0.0;
+    double drawMouseY = 0.0;
+    double clearColor = 0.0;
+  };
+  // What the picture keeps from one drawing to the next.
+  struct PictureVariables {
+    double pictureWidth = 0.0;
+    double pictureHeight = 0.0;
+    double veilAlpha = 0.0;
+    double veilPhase = 0.0;  // radians, 0 to 2 pi
+    double buttonLatch = 0.0;  // shared by the four buttons
+  };
+  DrawingVariables drawing;
+  PictureVariables picture;
+
+ private:
+  void setColor(double red, double green, double blue, double alpha);
+  void drawVeil();
+  void drawMeter(double x, double y, double levelLeft, double levelRight);
+  void drawButtons();
+  void drawVersion();
+  void drawBorder();
+
+ public:
   // ---- end of editor picture ------------------------------------------------
 
  private:
