@@ -44,7 +44,7 @@ struct InverseOp {
   }
 };
 
-template <class Op, class Step>
+template <class Step>
 inline void atK(const Quarters& q, std::int32_t k, Step step) {
   const std::int32_t o = 2 * k;
   V2 a = load(q.a + o), b = load(q.b + o), c = load(q.c + o), d = load(q.d + o);
@@ -57,7 +57,7 @@ inline void atK(const Quarters& q, std::int32_t k, Step step) {
 
 template <class Op>
 inline void factoredAt(const Quarters& q, std::int32_t k, const Factor& w) {
-  atK<Op>(q, k, [&w](V2& a, V2& b, V2& c, V2& d) { Op::factored(a, b, c, d, w); });
+  atK(q, k, [&w](V2& a, V2& b, V2& c, V2& d) { Op::factored(a, b, c, d, w); });
 }
 
 // Two consecutive k with all eight loads ahead of the first store, which the
@@ -81,7 +81,7 @@ inline void pairAt(const Quarters& q, std::int32_t k, const Factor& w0, const Fa
 
 template <class Op>
 inline void firstTwo(const Quarters& q, const double* twiddles) {
-  atK<Op>(q, 0, Op::plain);
+  atK(q, 0, Op::plain);
   factoredAt<Op>(q, 1, factorAt(twiddles));
 }
 
@@ -102,7 +102,7 @@ inline void passLarge(double* buffer, const double* twiddles, std::int32_t n) {
   firstTwo<Op>(q, twiddles);
   for (std::int32_t k = 2; k < n; k += 2)
     pairAt<Op>(q, k, factorAt(twiddles + 2 * (k - 1)), factorAt(twiddles + 2 * k));
-  atK<Op>(q, n, Op::eighth);
+  atK(q, n, Op::eighth);
   factoredAt<Op>(q, n + 1, swappedFactorAt(twiddles + 2 * (n - 2)));
   for (std::int32_t k = n + 2; k < 2 * n; k += 2)
     pairAt<Op>(q, k, swappedFactorAt(twiddles + 2 * (2 * n - k - 1)),

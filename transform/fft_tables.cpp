@@ -43,10 +43,10 @@ void storeFixedSixteen(double* f) {
   for (int i = 0; i < 6; ++i) f[i] = fixed[i];
 }
 
-void fillTwiddles(const TwiddleTable& table) {
-  const double step = 2.0 * std::numbers::pi / table.size;
-  double* f = const_cast<double*>(table.factors);
-  for (std::int32_t j = 0; j < table.entryCount; ++j) {
+void fillTwiddles(std::int32_t size) {
+  const double step = 2.0 * std::numbers::pi / size;
+  double* f = fftTwiddleStorage + 2 * twiddleOffset(size);
+  for (std::int32_t j = 0; j < twiddleEntryCount(size); ++j) {
     const double angle = (j + 1) * step;
     f[2 * j] = std::cos(angle);
     f[2 * j + 1] = std::sin(angle);
@@ -61,8 +61,8 @@ void fillScramble(std::int32_t size) {
 }
 
 void buildTables() {
-  storeFixedSixteen(const_cast<double*>(twiddleTables[0].factors));
-  for (int slot = 1; slot < kTwiddleSizeCount; ++slot) fillTwiddles(twiddleTables[slot]);
+  storeFixedSixteen(fftTwiddleStorage);
+  for (std::int32_t size = 2 * kFftMinTwiddleSize; size <= kFftMaxSize; size *= 2) fillTwiddles(size);
   for (std::int32_t size = 2; size <= kFftMaxSize; size *= 2) fillScramble(size);
   fftInitDone.store(1, std::memory_order_release);
 }

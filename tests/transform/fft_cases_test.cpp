@@ -72,6 +72,38 @@ TEST_F(FftCases, FirstHarmonicLandsAtThreeQuarters) {
   }
 }
 
+// The pass functions, driven by hand through one level of the recursion, give
+// what the entry gives for the same size, bit for bit.
+TEST_F(FftCases, PassesComposeTheSizesAsTheKernelsDo) {
+  struct Case {
+    std::int32_t size;
+    void (*pass)(double*, const double*, std::int32_t);
+    void (*half)(double*);
+    void (*quarter)(double*);
+    bool forward;
+  };
+  const Case cases[] = {
+      {32, fftPassForward, fftForward16, fftForward8, true},
+      {1024, fftPassForwardLarge, fftForward512, fftForward256, true},
+      {32, fftPassInverse, fftInverse16, fftInverse8, false},
+      {1024, fftPassInverseLarge, fftInverse512, fftInverse256, false},
+      {8192, fftPassInverseLarge, fftInverse4096, fftInverse2048, false},
+  };
+  for (const Case& c : cases) {
+    const std::int32_t n = c.size;
+    const std::vector<double> x = randomSignal(n, 40u + n);
+    std::vector<double> byHand = x, byEntry = x;
+    const double* twiddles = fftTwiddleTable(n).factors;
+    if (c.forward) c.pass(byHand.data(), twiddles, n / 8);
+    c.half(byHand.data());
+    c.quarter(byHand.data() + n);
+    c.quarter(byHand.data() + 3 * n / 2);
+    if (!c.forward) c.pass(byHand.data(), twiddles, n / 8);
+    fftTransform(byEntry.data(), n, c.forward ? kFftForward : kFftInverse);
+    EXPECT_EQ(byHand, byEntry) << "N = " << n << (c.forward ? " forward" : " inverse");
+  }
+}
+
 TEST_F(FftCases, Forward8OfImpulseAtOne) {
   std::vector<double> v = impulseAt(8, 1);
   fftForward8(v.data());
