@@ -15,24 +15,24 @@ constexpr int kMostSegments = 2048;
 // Beyond this an ellipse is not something an editor draws.
 constexpr double kLargestRadius = 1 << 20;
 
-struct Ellipse {
+struct CEllipseShape {
   double cx, cy, rx, ry;
 };
 
-bool ellipseOf(const CRect& rect, double inset, Ellipse& out) {
+bool ellipseOf(const CRect& rect, double inset, CEllipseShape& out) {
   out = {rect.left + rect.getWidth() / 2, rect.top + rect.getHeight() / 2,
          rect.getWidth() / 2 - inset, rect.getHeight() / 2 - inset};
   return out.rx > 0 && out.ry > 0 && out.rx < kLargestRadius && out.ry < kLargestRadius;
 }
 
-int segmentsFor(const Ellipse& e, double sweepRadians) {
+int segmentsFor(const CEllipseShape& e, double sweepRadians) {
   const double radius = std::max(e.rx, e.ry);
   const double step = radius > kTolerance ? 2 * std::acos(1 - kTolerance / radius) : 1.0;
   const double count = std::ceil(sweepRadians / step);
   return static_cast<int>(std::clamp(count, 4.0, static_cast<double>(kMostSegments)));
 }
 
-void appendArc(const Ellipse& e, double startDegrees, double sweepDegrees,
+void appendArc(const CEllipseShape& e, double startDegrees, double sweepDegrees,
                std::vector<PointF>& points) {
   const double start = startDegrees * std::numbers::pi / 180;
   const double sweep = sweepDegrees * std::numbers::pi / 180;
@@ -48,7 +48,7 @@ void appendArc(const Ellipse& e, double startDegrees, double sweepDegrees,
 
 std::vector<PointF> ellipsePoints(const CRect& rect, double inset) {
   std::vector<PointF> points;
-  Ellipse e{};
+  CEllipseShape e{};
   if (!ellipseOf(rect, inset, e)) return points;
   appendArc(e, 0, 360, points);
   points.pop_back();  // the last point repeats the first
@@ -58,7 +58,7 @@ std::vector<PointF> ellipsePoints(const CRect& rect, double inset) {
 std::vector<PointF> arcPoints(const CRect& rect, double inset, double startDegrees,
                               double sweepDegrees) {
   std::vector<PointF> points;
-  Ellipse e{};
+  CEllipseShape e{};
   if (!ellipseOf(rect, inset, e) || !(sweepDegrees > 0)) return points;
   appendArc(e, startDegrees, std::min(sweepDegrees, 360.0), points);
   return points;
@@ -66,9 +66,17 @@ std::vector<PointF> arcPoints(const CRect& rect, double inset, double startDegre
 
 std::vector<PointF> pieSlicePoints(const CRect& rect, double startDegrees, double sweepDegrees) {
   std::vector<PointF> points;
-  Ellipse e{};
+  CEllipseShape e{};
   if (!ellipseOf(rect, 0, e) || !(sweepDegrees > 0)) return points;
   points.emplace_back(static_cast<Gdiplus::REAL>(e.cx), static_cast<Gdiplus::REAL>(e.cy));
   appendArc(e, startDegrees, std::min(sweepDegrees, 360.0), points);
+  return points;
+}
+
+std::vector<PointF> arcBandPoints(const CRect& rect, double startDegrees, double sweepDegrees) {
+  std::vector<PointF> inner = arcPoints(rect, 1, startDegrees, sweepDegrees);
+  if (inner.empty()) return pieSlicePoints(rect, startDegrees, sweepDegrees);
+  std::vector<PointF> points = arcPoints(rect, 0, startDegrees, sweepDegrees);
+  points.insert(points.end(), inner.rbegin(), inner.rend());
   return points;
 }

@@ -103,12 +103,16 @@ void CGdiplusDrawContext::fillPolygon(const std::vector<PointF>& points, const C
                               FillModeAlternate);
 }
 
-void CGdiplusDrawContext::strokePolyline(const std::vector<PointF>& points, const CColor& color) {
-  if (points.size() < 2 || !prepare()) return;
-  GpPen* pen = nullptr;
-  if (DllExports::GdipCreatePen1(gpo::argbOf(color), 1.0f, UnitPixel, &pen) != Ok) return;
-  const gpo::Pen owned(pen);
-  DllExports::GdipDrawLines(graphics, pen, points.data(), pointCount(points));
+void CGdiplusDrawContext::fillPolygons(const std::vector<std::vector<PointF>>& polygons,
+                                       const CColor& color) {
+  if (!prepare()) return;
+  GpPath* path = nullptr;
+  if (DllExports::GdipCreatePath(FillModeAlternate, &path) != Ok) return;
+  const gpo::Path owned(path);
+  for (const std::vector<PointF>& points : polygons)
+    if (points.size() >= 3) DllExports::GdipAddPathPolygon(path, points.data(), pointCount(points));
+  gpo::Brush brush = gpo::solidBrush(color);
+  if (brush) DllExports::GdipFillPath(graphics, brush.get(), path);
 }
 
 void CGdiplusDrawContext::fillRect(const CRect& rect) {
@@ -127,19 +131,18 @@ void CGdiplusDrawContext::fillRect(const CRect& rect) {
 void CGdiplusDrawContext::strokeRect(const CRect& rect) {
   const CColor color = getFrameColor();
   if (isAntiAliased()) {
-    if (!isFinite(rect) || !prepare()) return;
-    GpPath* path = nullptr;
-    if (DllExports::GdipCreatePath(FillModeAlternate, &path) != Ok) return;
-    const gpo::Path owned(path);
-    DllExports::GdipAddPathRectangle(path, toReal(rect.left), toReal(rect.top),
-                                     toReal(rect.getWidth()), toReal(rect.getHeight()));
+    if (!isFinite(rect)) return;
     CRect inner = rect;
     inner.inset(1, 1);
-    if (!inner.isEmpty())
-      DllExports::GdipAddPathRectangle(path, toReal(inner.left), toReal(inner.top),
-                                       toReal(inner.getWidth()), toReal(inner.getHeight()));
-    gpo::Brush brush = gpo::solidBrush(color);
-    if (brush) DllExports::GdipFillPath(graphics, brush.get(), path);
+    const auto corners = [](const CRect& r) {
+      return std::vector<PointF>{pointOf(CPoint(r.left, r.top)), pointOf(CPoint(r.right, r.top)),
+                                 pointOf(CPoint(r.right, r.bottom)),
+                                 pointOf(CPoint(r.left, r.bottom))};
+    };
+    if (inner.isEmpty())
+      fillPolygon(corners(rect), color);
+    else
+      fillPolygons({corners(rect), corners(inner)}, color);
     return;
   }
   const CPixelArea area = pixelsOf(rect);
@@ -159,11 +162,12 @@ void CGdiplusDrawContext::fillEllipse(const CRect& rect) {
   fillPolygon(ellipsePoints(rect, 0), getFillColor());
 }
 
+// Outlines are rings filled between the shape and the shape one pixel
+// smaller: the area cairo's centred 1-pixel stroke covers. GDI+ pens are left
+// alone, since Wine draws thin ones with GDI's rounded line positions.
 void CGdiplusDrawContext::strokeEllipse(const CRect& rect) {
   if (!isFinite(rect)) return;
-  std::vector<PointF> points = ellipsePoints(rect, 0.5);
-  if (!points.empty()) points.push_back(points.front());
-  strokePolyline(points, getFrameColor());
+  fillPolygons({ellipsePoints(rect, 0), ellipsePoints(rect, 1)}, getFrameColor());
 }
 
 void CGdiplusDrawContext::fillArc(const CRect& rect, double startDegrees, double sweepDegrees) {
@@ -173,7 +177,7 @@ void CGdiplusDrawContext::fillArc(const CRect& rect, double startDegrees, double
 
 void CGdiplusDrawContext::strokeArc(const CRect& rect, double startDegrees, double sweepDegrees) {
   if (!isFinite(rect)) return;
-  strokePolyline(arcPoints(rect, 0.5, startDegrees, sweepDegrees), getFrameColor());
+  fillPolygon(arcBandPoints(rect, startDegrees, sweepDegrees), getFrameColor());
 }
 
 void CGdiplusDrawContext::strokeLine(const CPoint& from, const CPoint& to) {

@@ -28,10 +28,31 @@ gpo::Family genericFamily() {
   return gpo::Family(clone);
 }
 
+// GDI's font mapper finds a stand-in for any face (a substitute the system
+// names, or the closest it has); GDI+ by name finds only exact faces.
+gpo::Family familyMappedFrom(const std::wstring& face) {
+  LOGFONTW description{};
+  description.lfHeight = -12;
+  description.lfCharSet = DEFAULT_CHARSET;
+  face.copy(description.lfFaceName, LF_FACESIZE - 1);
+  HDC screen = CreateCompatibleDC(nullptr);
+  if (screen == nullptr) return nullptr;
+  GpFont* font = nullptr;
+  GpFontFamily* family = nullptr;
+  if (DllExports::GdipCreateFontFromLogfontW(screen, &description, &font) == Ok) {
+    DllExports::GdipGetFamily(font, &family);
+    DllExports::GdipDeleteFont(font);
+  }
+  DeleteDC(screen);
+  return gpo::Family(family);
+}
+
 gpo::Family findFamily(const std::string& name) {
   const std::wstring face = ansiToWide(name.c_str());
-  if (!face.empty())
+  if (!face.empty()) {
     if (gpo::Family family = familyNamed(face.c_str())) return family;
+    if (gpo::Family family = familyMappedFrom(face)) return family;
+  }
   for (const wchar_t* fallback : kFallbackFaces)
     if (gpo::Family family = familyNamed(fallback)) return family;
   return genericFamily();

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "platform/gui/backend.h"
+#include "platform/gui/backend_use.h"
 #include "platform/gui/win32/gdiplus_session.h"
+#include "platform/gui/win32/png_completeness.h"
 #include "platform/gui/win32/text_win32.h"
 
 namespace gui_backend {
@@ -71,7 +73,12 @@ bool finish(GpStatus status, const DecodedImage& image, CBitmapPixels& out) {
 
 bool decodeImage(const void* bytes, std::size_t size, CBitmapPixels& out) {
   out = {};
-  if (!started() || bytes == nullptr || size == 0 || size > UINT_MAX) return false;
+  if (bytes == nullptr || size == 0 || size > UINT_MAX ||
+      isCutPng(static_cast<const unsigned char*>(bytes), size))
+    return false;
+  // The kit's objects keep GDI+ running; a caller without one still gets an answer.
+  const CBackendUse use;
+  if (!started()) return false;
   IStream* stream =
       SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size));
   if (stream == nullptr) return false;
@@ -87,7 +94,9 @@ bool decodeImage(const void* bytes, std::size_t size, CBitmapPixels& out) {
 
 bool decodeImageFile(const char* path, CBitmapPixels& out) {
   out = {};
-  if (!started() || path == nullptr || *path == '\0') return false;
+  if (path == nullptr || *path == '\0') return false;
+  const CBackendUse use;
+  if (!started()) return false;
   const std::wstring widePath = ansiToWide(path);
   if (widePath.empty()) return false;
   DecodedImage image;

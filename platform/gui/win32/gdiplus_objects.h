@@ -1,5 +1,5 @@
 // Owners for the GDI+ flat API's objects, so that every early return of a
-// drawing operation gives its brush, pen or path back.
+// drawing operation gives its brush or path back.
 #pragma once
 
 #include <windows.h>
@@ -15,9 +15,6 @@ using namespace Gdiplus;
 
 struct BrushDeleter {
   void operator()(GpSolidFill* brush) const { DllExports::GdipDeleteBrush(brush); }
-};
-struct PenDeleter {
-  void operator()(GpPen* pen) const { DllExports::GdipDeletePen(pen); }
 };
 struct PathDeleter {
   void operator()(GpPath* path) const { DllExports::GdipDeletePath(path); }
@@ -39,7 +36,6 @@ struct FormatDeleter {
 };
 
 using Brush = std::unique_ptr<GpSolidFill, BrushDeleter>;
-using Pen = std::unique_ptr<GpPen, PenDeleter>;
 using Path = std::unique_ptr<GpPath, PathDeleter>;
 using Image = std::unique_ptr<GpBitmap, ImageDeleter>;
 using Graphics = std::unique_ptr<GpGraphics, GraphicsDeleter>;
@@ -56,15 +52,6 @@ inline Brush solidBrush(const CColor& color) {
   GpSolidFill* brush = nullptr;
   if (DllExports::GdipCreateSolidFill(argbOf(color), &brush) != Ok) return nullptr;
   return Brush(brush);
-}
-
-// One pixel wide, with square ends: half a pixel past each end point, so a
-// line covers both its end pixels, as the kit's rule says.
-inline Pen squarePen(const CColor& color) {
-  GpPen* pen = nullptr;
-  if (DllExports::GdipCreatePen1(argbOf(color), 1.0f, UnitPixel, &pen) != Ok) return nullptr;
-  DllExports::GdipSetPenLineCap197819(pen, LineCapSquare, LineCapSquare, DashCapFlat);
-  return Pen(pen);
 }
 
 }  // namespace gdiplus_objects
