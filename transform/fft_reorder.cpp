@@ -1,8 +1,6 @@
 // fftRun and the in-place reorders between scrambled and natural order. Each
 // cycle of T_N is walked once from its leader with one value held aside, so
 // every value moves exactly once and no scratch buffer is needed.
-#include <cstring>
-
 #include "transform/fft.h"
 #include "transform/fft_tables.h"
 
@@ -30,36 +28,38 @@ constexpr const std::int32_t* kCycleLeaderLists[16] = {
     kLeaders64,    kLeaders128,   kLeaders256,    kLeaders512,   kLeaders1024,  kLeaders2048,
     kLeaders4096,  kLeaders8192,  kLeaders16384,  kLeaders32768};
 
-constexpr std::size_t kComplexBytes = 2 * sizeof(double);
+// Positions are walked as unsigned values: they are never negative, and the
+// walk along a cycle is one long chain of dependent loads in which a sign
+// extension per step would cost a cycle.
+using Position = std::uint32_t;
 
 struct Slot {
   double re, im;
 };
 
-inline Slot take(const double* buffer, std::int32_t i) { return {buffer[2 * i], buffer[2 * i + 1]}; }
-inline void put(double* buffer, std::int32_t i, Slot v) {
+inline Slot take(const double* buffer, Position i) { return {buffer[2 * i], buffer[2 * i + 1]}; }
+inline void put(double* buffer, Position i, Slot v) {
   buffer[2 * i] = v.re;
   buffer[2 * i + 1] = v.im;
 }
 
 // Afterwards position i holds what position T[i] held.
-void toNatural(double* buffer, const std::int32_t* t, const std::int32_t* leaders) {
+void toNatural(double* buffer, const Position* t, const std::int32_t* leaders) {
   for (; *leaders != 0; ++leaders) {
-    const std::int32_t e = *leaders;
+    const Position e = Position(*leaders);
     const Slot held = take(buffer, e);
-    std::int32_t c = e;
-    for (std::int32_t j = t[c]; j != e; c = j, j = t[j])
-      std::memcpy(buffer + 2 * c, buffer + 2 * j, kComplexBytes);
+    Position c = e;
+    for (Position j = t[c]; j != e; c = j, j = t[j]) put(buffer, c, take(buffer, j));
     put(buffer, c, held);
   }
 }
 
 // Afterwards position T[i] holds what position i held.
-void toScrambled(double* buffer, const std::int32_t* t, const std::int32_t* leaders) {
+void toScrambled(double* buffer, const Position* t, const std::int32_t* leaders) {
   for (; *leaders != 0; ++leaders) {
-    const std::int32_t e = *leaders;
+    const Position e = Position(*leaders);
     Slot held = take(buffer, e);
-    for (std::int32_t j = t[e]; j != e; j = t[j]) {
+    for (Position j = t[e]; j != e; j = t[j]) {
       const Slot next = take(buffer, j);
       put(buffer, j, held);
       held = next;
@@ -70,7 +70,8 @@ void toScrambled(double* buffer, const std::int32_t* t, const std::int32_t* lead
 
 void reorder(std::uint32_t log2Size, double* buffer, bool toNaturalOrder) {
   if (log2Size < 2 || log2Size > 15) return;
-  const std::int32_t* t = fftScrambleTable(std::int32_t{1} << log2Size);
+  // The table's entries are non-negative, so reading them as unsigned is exact.
+  const auto* t = reinterpret_cast<const Position*>(fftScrambleTable(std::int32_t{1} << log2Size));
   const std::int32_t* leaders = kCycleLeaderLists[log2Size];
   if (toNaturalOrder)
     toNatural(buffer, t, leaders);
