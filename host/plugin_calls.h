@@ -9,8 +9,8 @@
 #include "host/module_loader.h"
 #include "platform/vst/aeffect.h"
 
-// The offset from a 16-byte boundary at the moment of the call: 0, 4, 8 or 12,
-// or kRotateMisalignment for 4, 8, 12, 4, ... call after call.
+// ESP & 15 at the moment of the call: 0, 4, 8 or 12, or kRotateMisalignment for
+// 4, 8, 12, 4, ... call after call.
 inline constexpr int kRotateMisalignment = -1;
 
 bool callsCanMisalign();

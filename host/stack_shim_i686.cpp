@@ -1,7 +1,9 @@
 #include "host/stack_shim_i686.h"
 
-// Frame: 8(%ebp) function, 12 args, 16 count, 20 offset. The callee may do what it
-// likes with ESP; the frame pointer brings it back.
+// Frame: 8(%ebp) function, 12 args, 16 count, 20 offset. The argument block starts
+// `offset` bytes above a 16-byte boundary, with 16 bytes spare so it still fits
+// below our saved registers. The callee may do what it likes with ESP; the frame
+// pointer brings it back.
 asm(R"(
     .text
     .globl _pqShimCallWord
@@ -19,7 +21,8 @@ _pqShimCallFloat:
     movl %esp, %eax
     subl %edx, %eax
     andl $-16, %eax
-    subl 20(%ebp), %eax
+    subl $16, %eax
+    addl 20(%ebp), %eax
     movl %eax, %esp
     movl %eax, %edi
     cld

@@ -1,5 +1,5 @@
-// Calls a cdecl function with its argument words copied onto a stack that sits
-// `offset` bytes below a 16-byte boundary at the call instruction. Two names for
+// Calls a cdecl function with its argument words copied onto a stack where
+// ESP & 15 == offset at the call instruction. Two names for
 // one routine: the result stays in EAX or in x87 ST(0), whichever the callee used,
 // and the declared type tells the compiler where to take it from.
 #pragma once

@@ -6,7 +6,7 @@ int pqEntryMisalignment = -1;
 int pqGetParameterMisalignment = -1;
 // Where the getParameter probe goes on to.
 void* pqOriginalGetParameter = nullptr;
-AEffect* pqProbeGetParameter(AEffect* effect, VstInt32 index);
+float pqProbeGetParameter(AEffect* effect, VstInt32 index);
 }
 
 // Each probe reads ESP before any prologue could realign it, then jumps on with
@@ -35,5 +35,5 @@ int getParameterMisalignment() { return pqGetParameterMisalignment; }
 
 void installStackProbes(AEffect& effect) {
   pqOriginalGetParameter = reinterpret_cast<void*>(effect.getParameter);
-  effect.getParameter = reinterpret_cast<AEffectGetParameterProc>(pqProbeGetParameter);
+  effect.getParameter = pqProbeGetParameter;
 }

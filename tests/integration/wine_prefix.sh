@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Makes the private Wine prefix once, with the crash dialog off, before the Wine
+# tests run in parallel (each would otherwise start creating it at the same time).
+# Nothing to do, and no failure, when wine is not installed.
+set -u
+command -v wine >/dev/null || { echo "no wine: nothing to prepare"; exit 0; }
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
+[ -f "$WINEPREFIX/system.reg" ] || { echo "could not make the Wine prefix at $WINEPREFIX"; exit 1; }
+echo "wine prefix ready: $WINEPREFIX"
