@@ -1,5 +1,7 @@
 // The sections other than the per-frame chain and the drawing: open, init,
 // slider change, block start and the state exchange.
+#include <string>
+
 #include "effect/tvorpex_effect.h"
 
 namespace {
@@ -41,9 +43,11 @@ void TVorpexEffect::doOpen() {
   versionNumber = 0.0;
   serializeIndex = 0.0;
   resetPictureVariables();
-  for (const DataFileName& file : kDataFileNames) dataFileNames[file.index] = file.name;
-  strings[kFontFaceString] = "Courier New";
-  strings[kVersionPrefixString] = "v";
+  // An entry that exists is replaced; names under other indices stay.
+  for (const DataFileName& file : kDataFileNames)
+    dataFileNames.insert_or_assign(file.index, std::string(file.name));
+  strings.insert_or_assign(kFontFaceString, std::string("Courier New"));
+  strings.insert_or_assign(kVersionPrefixString, std::string("v"));
 }
 
 // Only the pre-filter comes to rest: meters, detector and centring carry over a
