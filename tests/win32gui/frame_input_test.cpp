@@ -1,0 +1,140 @@
+// Mouse and key messages of the frame's window, as the kit's views see them.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "tests/win32gui/host_window.h"
+
+namespace {
+
+class FrameInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new CFrame(CRect(0, 0, 120, 80), host.handle(), nullptr);
+    view = new RecordingView(frame->getLocalArea());
+    frame->addView(view);
+    child = host.child();
+    ASSERT_NE(child, nullptr);
+  }
+  void TearDown() override {
+    frame->forget();
+    setKeys({});
+    pumpMessages();
+  }
+  // The calling thread's keyboard, as GetKeyState reads it.
+  static void setKeys(std::initializer_list<int> held) {
+    BYTE keys[256] = {};
+    for (int key : held) keys[key] = 0x80;
+    SetKeyboardState(keys);
+  }
+  void send(UINT message, WPARAM wParam, int x, int y) {
+    SendMessageW(child, message, wParam, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+  }
+
+  HostWindow host{200, 150};
+  CFrame* frame = nullptr;
+  RecordingView* view = nullptr;
+  HWND child = nullptr;
+};
+
+struct MouseCase {
+  UINT message;
+  WPARAM wParam;
+  MouseEvent::Kind kind;
+  int32 buttons;
+};
+
+TEST_F(FrameInput, MouseMessagesArriveWithTheKitsButtonBits) {
+  const std::array<MouseCase, 12> cases{{
+      {WM_LBUTTONDOWN, MK_LBUTTON, MouseEvent::kDown, kLButton},
+      {WM_LBUTTONUP, 0, MouseEvent::kUp, kLButton},
+      {WM_MBUTTONDOWN, MK_MBUTTON | MK_CONTROL, MouseEvent::kDown, kMButton | kControl},
+      {WM_MBUTTONUP, MK_CONTROL, MouseEvent::kUp, kMButton | kControl},
+      {WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT, MouseEvent::kDown, kRButton | kShift},
+      {WM_RBUTTONUP, MK_SHIFT, MouseEvent::kUp, kRButton | kShift},
+      {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), MouseEvent::kDown, kButton4},
+      {WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), MouseEvent::kUp, kButton4},
+      {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), MouseEvent::kDown, kButton5},
+      {WM_LBUTTONDBLCLK, MK_LBUTTON, MouseEvent::kDown, kLButton | kDoubleClick},
+      {WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON, MouseEvent::kMoved, kLButton | kRButton},
+      {WM_MOUSEMOVE, 0, MouseEvent::kMoved, 0},
+  }};
+  for (const MouseCase& c : cases) {
+    view->mouse.clear();
+    send(c.message, c.wParam, 17, 23);
+    send(WM_LBUTTONUP, 0, 17, 23);  // leaves no capture behind for the next case
+    ASSERT_GE(view->mouse.size(), 1u) << c.message;
+    const MouseEvent& got = view->mouse.front();
+    EXPECT_EQ(got.kind, c.kind) << c.message;
+    EXPECT_EQ(got.buttons, c.buttons) << c.message << " " << c.wParam;
+    EXPECT_EQ(got.where, CPoint(17, 23)) << c.message;
+  }
+}
+
+TEST_F(FrameInput, AltComesFromTheKeyboard) {
+  setKeys({VK_MENU});
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 5, 6);
+  ASSERT_EQ(view->mouse.size(), 1u);
+  EXPECT_EQ(view->mouse[0].buttons, kLButton | kAlt);
+}
+
+TEST_F(FrameInput, AHandledPressHoldsTheMouseUntilTheRelease) {
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+  EXPECT_EQ(GetCapture(), child);
+  // Held, the pointer may leave the window: the view still hears of it.
+  send(WM_MOUSEMOVE, MK_LBUTTON, -7, 300);
+  EXPECT_EQ(GetCapture(), child);
+  send(WM_LBUTTONUP, 0, -9, 310);
+  EXPECT_EQ(GetCapture(), nullptr);
+  ASSERT_EQ(view->mouse.size(), 3u);
+  EXPECT_EQ(view->mouse[1].kind, MouseEvent::kMoved);
+  EXPECT_EQ(view->mouse[1].where, CPoint(-7, 300));
+  EXPECT_EQ(view->mouse[2].kind, MouseEvent::kUp);
+  EXPECT_EQ(view->mouse[2].where, CPoint(-9, 310));
+}
+
+TEST_F(FrameInput, APressNoViewTakesCapturesNothing) {
+  frame->removeView(view);
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+struct KeyCase {
+  WPARAM virtualKey;
+  LPARAM keyData;
+  VstInt32 character;
+  unsigned char virt;
+};
+
+TEST_F(FrameInput, KeysArriveAsVstKeyCodes) {
+  constexpr LPARAM kExtended = 1 << 24;
+  const std::array<KeyCase, 12> cases{{
+      {'A', 0, 'a', 0},          {'7', 0, '7', 0},
+      {VK_BACK, 0, 0, 1},        {VK_RETURN, 0, 0, 4},
+      {VK_RETURN, kExtended, 0, 19}, {VK_ESCAPE, 0, 0, 6},
+      {VK_LEFT, 0, 0, 11},       {VK_NEXT, 0, 0, 16},
+      {VK_NUMPAD3, 0, 0, 27},    {VK_F1, 0, 0, 40},
+      {VK_F12, 0, 0, 51},        {VK_SHIFT, 0, 0, 54},
+  }};
+  for (const KeyCase& c : cases) {
+    view->keysDown.clear();
+    view->keysUp.clear();
+    SendMessageW(child, WM_KEYDOWN, c.virtualKey, c.keyData | 1);
+    SendMessageW(child, WM_KEYUP, c.virtualKey, c.keyData | 1 | (1u << 30) | (1u << 31));
+    ASSERT_EQ(view->keysDown.size(), 1u) << c.virtualKey;
+    ASSERT_EQ(view->keysUp.size(), 1u) << c.virtualKey;
+    EXPECT_EQ(view->keysDown[0].character, c.character) << c.virtualKey;
+    EXPECT_EQ(view->keysDown[0].virt, c.virt) << c.virtualKey;
+    EXPECT_EQ(view->keysUp[0].virt, c.virt) << c.virtualKey;
+  }
+}
+
+TEST_F(FrameInput, KeyModifiersAreTheHeldKeys) {
+  setKeys({VK_SHIFT, VK_CONTROL, VK_MENU});
+  SendMessageW(child, WM_KEYDOWN, 'Q', 1);
+  ASSERT_EQ(view->keysDown.size(), 1u);
+  EXPECT_EQ(view->keysDown[0].modifier, 1 | 2 | 8);
+  EXPECT_EQ(view->keysDown[0].character, 'q');
+}
+
+}  // namespace
