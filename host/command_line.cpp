@@ -56,6 +56,7 @@ bool parseOption(const std::string& name, const std::string& value, CommandLine&
   if (name == "--bar-start") return readReal(value, transport.barStartPos);
   if (name == "--timesig") return parseTimeSignature(value, transport);
   if (name == "--misalign") return parseMisalignment(value, line.misalignment);
+  if (name == "--entry") return !(line.entryName = value).empty();
   if (name == "--host-version") {
     auto version = parseInteger(value);
     if (version) line.settings.version = static_cast<VstIntPtr>(*version);
@@ -93,6 +94,7 @@ void printUsage() {
       "  --host-version=N    answer to audioMasterVersion (2400; 0 refuses the plug-in)\n"
       "  --no-time           answer audioMasterGetTime with no record\n"
       "  --tempo=BPM --timesig=N/D --ppq=X --bar-start=X --playing --recording\n"
+      "  --entry=NAME        look up only this entry point (default VSTPluginMain, then main)\n"
       "  --misalign=0|4|8|12|rotate   stack offset of every call into the plug-in"
       " (32-bit Windows)\n"
       "actions, in order (the plug-in is closed after the last one):\n");

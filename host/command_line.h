@@ -12,6 +12,7 @@ struct CommandLine {
   HostSettings settings;
   int misalignment;
   std::string modulePath;
+  std::string entryName;  // empty: the usual names in the usual order
   std::vector<Action> actions;
   bool help = false;
 };

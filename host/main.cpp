@@ -22,14 +22,20 @@ enum ExitCode {
   kExitUsage = 64,
 };
 
-int loadFailure(const LoadedModule& module, const std::string& path) {
+std::string namesLookedFor(const std::string& only) {
+  std::string names;
+  for (const std::string& name : entryNames(only)) names += (names.empty() ? "" : " or ") + name;
+  return names;
+}
+
+int loadFailure(const LoadedModule& module, const std::string& path, const std::string& only) {
   switch (module.status) {
     case LoadStatus::missingFile: reportError("no such file: " + path); return kExitMissingFile;
     case LoadStatus::notAModule:
       reportError("not a loadable module: " + path + " (" + printable(module.detail) + ")");
       return kExitNotAModule;
     case LoadStatus::noEntryPoint:
-      reportError("no entry point (VSTPluginMain or main) in: " + path);
+      reportError("no entry point (" + namesLookedFor(only) + ") in: " + path);
       return kExitNoEntryPoint;
     case LoadStatus::loaded: break;
   }
@@ -75,8 +81,8 @@ int main(int argc, char** argv) {
   setCallMisalignment(line.misalignment);
 
   Session session;
-  session.module = loadModule(line.modulePath);
-  if (int failure = loadFailure(session.module, line.modulePath)) return failure;
+  session.module = loadModule(line.modulePath, line.entryName);
+  if (int failure = loadFailure(session.module, line.modulePath, line.entryName)) return failure;
   report("module.entry", session.module.entryName);
   int status = createPlugin(session);
   if (status == kExitOk) status = runActions(session, line);

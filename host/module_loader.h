@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/vst/aeffect.h"
 
@@ -18,6 +19,13 @@ struct LoadedModule {
   std::string detail;     // the loader's own words when it refused
 };
 
-// Looks for VSTPluginMain first, then main, as hosts do.
-LoadedModule loadModule(const std::string& path);
+// The names to look up, in order.
+inline std::vector<std::string> entryNames(const std::string& only) {
+  if (!only.empty()) return {only};
+  return {"VSTPluginMain", "main"};
+}
+
+// Looks for VSTPluginMain first, then main, as hosts do; a non-empty
+// `entryName` is the only name looked for instead.
+LoadedModule loadModule(const std::string& path, const std::string& entryName = "");
 void unloadModule(LoadedModule& module);

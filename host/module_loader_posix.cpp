@@ -1,8 +1,6 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-#include <array>
-
 #include "host/module_loader.h"
 
 namespace {
@@ -12,9 +10,9 @@ bool isRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-PluginEntryProc findEntry(void* handle, std::string& name) {
-  for (const char* candidate : std::array{"VSTPluginMain", "main"}) {
-    if (void* symbol = dlsym(handle, candidate)) {
+PluginEntryProc findEntry(void* handle, const std::string& only, std::string& name) {
+  for (const std::string& candidate : entryNames(only)) {
+    if (void* symbol = dlsym(handle, candidate.c_str())) {
       name = candidate;
       return reinterpret_cast<PluginEntryProc>(symbol);
     }
@@ -24,7 +22,7 @@ PluginEntryProc findEntry(void* handle, std::string& name) {
 
 }  // namespace
 
-LoadedModule loadModule(const std::string& path) {
+LoadedModule loadModule(const std::string& path, const std::string& entryName) {
   LoadedModule module;
   if (!isRegularFile(path)) return module;
   // RTLD_LOCAL keeps a module's own "main" from ever standing in for ours.
@@ -36,7 +34,7 @@ LoadedModule loadModule(const std::string& path) {
     if (const char* why = dlerror()) module.detail = why;
     return module;
   }
-  module.entry = findEntry(module.handle, module.entryName);
+  module.entry = findEntry(module.handle, entryName, module.entryName);
   module.status = module.entry ? LoadStatus::loaded : LoadStatus::noEntryPoint;
   return module;
 }

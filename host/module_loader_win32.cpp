@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include <array>
-
 #include "host/module_loader.h"
 
 namespace {
@@ -19,9 +17,9 @@ std::string systemMessage(DWORD code) {
   return length ? std::string(text) : "system error " + std::to_string(code);
 }
 
-PluginEntryProc findEntry(HMODULE module, std::string& name) {
-  for (const char* candidate : std::array{"VSTPluginMain", "main"}) {
-    if (FARPROC symbol = GetProcAddress(module, candidate)) {
+PluginEntryProc findEntry(HMODULE module, const std::string& only, std::string& name) {
+  for (const std::string& candidate : entryNames(only)) {
+    if (FARPROC symbol = GetProcAddress(module, candidate.c_str())) {
       name = candidate;
       return reinterpret_cast<PluginEntryProc>(reinterpret_cast<void*>(symbol));
     }
@@ -31,7 +29,7 @@ PluginEntryProc findEntry(HMODULE module, std::string& name) {
 
 }  // namespace
 
-LoadedModule loadModule(const std::string& path) {
+LoadedModule loadModule(const std::string& path, const std::string& entryName) {
   LoadedModule module;
   if (!isRegularFile(path)) return module;
   // No message box for a file that is not a DLL: the caller reports it.
@@ -45,7 +43,7 @@ LoadedModule loadModule(const std::string& path) {
     return module;
   }
   module.handle = handle;
-  module.entry = findEntry(handle, module.entryName);
+  module.entry = findEntry(handle, entryName, module.entryName);
   module.status = module.entry ? LoadStatus::loaded : LoadStatus::noEntryPoint;
   return module;
 }
