@@ -20,36 +20,55 @@ struct ProcessRequest {
   AudioRunSpec run;
 };
 
+template <typename Target>
+bool integerKey(const Action& action, const std::string& key, const std::string& value,
+                long long low, long long high, Target& target) {
+  auto parsed = parseInteger(value);
+  if (!parsed || *parsed < low || *parsed > high)
+    return failAction(action, key + " must be an integer in " + std::to_string(low) + ".." +
+                                  std::to_string(high));
+  target = static_cast<Target>(*parsed);
+  return true;
+}
+
+bool realKey(const Action& action, const std::string& key, const std::string& value,
+             double& target) {
+  auto parsed = parseReal(value);
+  if (!parsed) return failAction(action, key + " must be a number");
+  target = *parsed;
+  return true;
+}
+
+bool choiceKey(const std::string& value, const char* yes, const char* no, bool& target) {
+  if (value != yes && value != no) return false;
+  target = value == yes;
+  return true;
+}
+
 bool readKey(const Action& action, const std::string& key, const std::string& value,
              ProcessRequest& request) {
-  auto integer = [&](long long low, long long high, auto& target) {
-    auto parsed = parseInteger(value);
-    if (!parsed || *parsed < low || *parsed > high)
-      return failAction(action, key + " must be an integer in " + std::to_string(low) + ".." +
-                                    std::to_string(high));
-    target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
+  AudioRunSpec& run = request.run;
+  if (key == "frames") {
+    request.framesGiven = true;
+    return integerKey(action, key, value, 0, 1LL << 28, request.frames);
+  }
+  if (key == "block") return integerKey(action, key, value, 0, 1 << 24, run.blockSize);
+  if (key == "calls") return integerKey(action, key, value, 0, 1 << 20, run.zeroCalls);
+  if (key == "seed") return integerKey(action, key, value, 0, 0xffffffffLL, request.signal.seed);
+  if (key == "automate") return integerKey(action, key, value, 0, (1LL << 31) - 1, run.automateIndex);
+  if (key == "amp") return realKey(action, key, value, request.signal.amplitude);
+  if (key == "freq") return realKey(action, key, value, request.signal.frequency);
+  if (key == "fill") return realKey(action, key, value, run.fill);
+  if (key == "in") {
+    request.inputPath = value;
     return true;
-  };
-  auto real = [&](double& target) {
-    auto parsed = parseReal(value);
-    if (!parsed) return failAction(action, key + " must be a number");
-    target = *parsed;
+  }
+  if (key == "out") {
+    request.outputPath = value;
     return true;
-  };
-  if (key == "frames") return request.framesGiven = true, integer(0, 1LL << 28, request.frames);
-  if (key == "block") return integer(0, 1 << 24, request.run.blockSize);
-  if (key == "calls") return integer(0, 1 << 20, request.run.zeroCalls);
-  if (key == "seed") return integer(0, 0xffffffffLL, request.signal.seed);
-  if (key == "automate") return integer(0, (1LL << 31) - 1, request.run.automateIndex);
-  if (key == "amp") return real(request.signal.amplitude);
-  if (key == "freq") return real(request.signal.frequency);
-  if (key == "fill") return real(request.run.fill);
-  if (key == "in") return request.inputPath = value, true;
-  if (key == "out") return request.outputPath = value, true;
-  if (key == "precision" && (value == "float" || value == "double"))
-    return request.run.doublePrecision = value == "double", true;
-  if (key == "buffers" && (value == "separate" || value == "inplace"))
-    return request.run.inPlace = value == "inplace", true;
+  }
+  if (key == "precision" && choiceKey(value, "double", "float", run.doublePrecision)) return true;
+  if (key == "buffers" && choiceKey(value, "inplace", "separate", run.inPlace)) return true;
   return failAction(action, "unknown or bad key: " + key + "=" + value);
 }
 

@@ -18,14 +18,11 @@ class BlockBuffers {
  public:
   BlockBuffers(int inputs, int outputs, bool inPlace, std::size_t frames)
       : inPlace_(inPlace), inputs_(std::max(inputs, 0)), outputs_(std::max(outputs, 0)) {
-    inputs = inputs_;
-    outputs = outputs_;
-    std::size_t count = inPlace ? std::max(inputs, outputs) : inputs + outputs;
+    std::size_t count = inPlace ? std::max(inputs_, outputs_) : inputs_ + outputs_;
     storage_.assign(count, std::vector<Sample>(std::max<std::size_t>(frames, 1)));
     saved_ = storage_;
-    for (int c = 0; c < inputs; ++c) inputPointers_.push_back(storage_[c].data());
-    for (int c = 0; c < outputs; ++c)
-      outputPointers_.push_back(storage_[inPlace ? c : inputs + c].data());
+    for (int c = 0; c < inputs_; ++c) inputPointers_.push_back(storage_[c].data());
+    for (int c = 0; c < outputs_; ++c) outputPointers_.push_back(storage_[outputSlot(c)].data());
     // Never hand the plug-in a null array, even with no channels.
     inputPointers_.push_back(nullptr);
     outputPointers_.push_back(nullptr);
@@ -53,8 +50,7 @@ class BlockBuffers {
 
   bool outputsUntouched() const {
     for (int c = 0; c < outputs_; ++c) {
-      std::size_t slot = inPlace_ ? c : inputs_ + c;
-      if (!sameBits(storage_[slot], saved_[slot])) return false;
+      if (!sameBits(storage_[outputSlot(c)], saved_[outputSlot(c)])) return false;
     }
     return true;
   }
@@ -67,6 +63,10 @@ class BlockBuffers {
   }
 
  private:
+  std::size_t outputSlot(int channel) const {
+    return static_cast<std::size_t>(inPlace_ ? channel : inputs_ + channel);
+  }
+
   // NaN outputs must count as written when they replaced a number, so compare bits.
   static bool sameBits(const std::vector<Sample>& a, const std::vector<Sample>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), [](Sample x, Sample y) {

@@ -45,18 +45,26 @@ bool readReal(const std::string& text, double& target) {
   return value.has_value();
 }
 
+bool setFlag(bool& flag, bool value) {
+  flag = value;
+  return true;
+}
+
 bool parseOption(const std::string& name, const std::string& value, CommandLine& line) {
   TransportSettings& transport = line.settings.transport;
-  if (name == "--help") return line.help = true;
-  if (name == "--no-time") return !(transport.answer = false);
-  if (name == "--playing") return transport.playing = true;
-  if (name == "--recording") return transport.recording = true;
+  if (name == "--help") return setFlag(line.help, true);
+  if (name == "--no-time") return setFlag(transport.answer, false);
+  if (name == "--playing") return setFlag(transport.playing, true);
+  if (name == "--recording") return setFlag(transport.recording, true);
   if (name == "--tempo") return readReal(value, transport.tempo);
   if (name == "--ppq") return readReal(value, transport.ppqPos);
   if (name == "--bar-start") return readReal(value, transport.barStartPos);
   if (name == "--timesig") return parseTimeSignature(value, transport);
   if (name == "--misalign") return parseMisalignment(value, line.misalignment);
-  if (name == "--entry") return !(line.entryName = value).empty();
+  if (name == "--entry") {
+    line.entryName = value;
+    return !value.empty();
+  }
   if (name == "--host-version") {
     auto version = parseInteger(value);
     if (version) line.settings.version = static_cast<VstIntPtr>(*version);

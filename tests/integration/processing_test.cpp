@@ -111,23 +111,66 @@ void put32(std::ofstream& file, std::uint32_t v) {
   put16(file, static_cast<std::uint16_t>(v >> 16));
 }
 
-// A mono 16-bit PCM file with the samples 16384, -16384, 8192, 0.
-void writePcm16(const std::string& path) {
+struct WavLayout {
+  std::uint16_t format = 1;
+  std::uint16_t bits = 16;
+  std::uint32_t declaredData = 8;  // what the data chunk's header claims
+  bool extraChunk = false;         // a chunk we do not read, before "data"
+};
+
+// A mono file at 22050 Hz whose data bytes are the 16-bit samples 16384, -16384,
+// 8192, 0, with the header fields of `layout`.
+void writeWav(const std::string& path, const WavLayout& layout = {}) {
   const std::int16_t samples[] = {16384, -16384, 8192, 0};
   std::ofstream file(path, std::ios::binary);
   file.write("RIFF", 4);
-  put32(file, 36 + sizeof samples);
+  put32(file, 36 + sizeof samples + (layout.extraChunk ? 12 : 0));
   file.write("WAVEfmt ", 8);
   put32(file, 16);
-  put16(file, 1);
+  put16(file, layout.format);
   put16(file, 1);
   put32(file, 22050);
-  put32(file, 44100);
-  put16(file, 2);
-  put16(file, 16);
+  put32(file, 22050 * layout.bits / 8);
+  put16(file, static_cast<std::uint16_t>(layout.bits / 8));
+  put16(file, layout.bits);
+  if (layout.extraChunk) {
+    file.write("LIST", 4);
+    put32(file, 3);  // odd: one pad byte follows
+    file.write("abc\0", 4);
+  }
   file.write("data", 4);
-  put32(file, sizeof samples);
+  put32(file, layout.declaredData);
   for (std::int16_t s : samples) put16(file, static_cast<std::uint16_t>(s));
+}
+
+void writePcm16(const std::string& path) { writeWav(path); }
+
+TEST(Processing, WavHeadersAreReadOrRefusedClearly) {
+  struct Case {
+    const char* name;
+    WavLayout layout;
+    int exitCode;
+    const char* frames;
+  };
+  const Case cases[] = {
+      {"plain", {}, 0, "4"},
+      {"chunk before data", {1, 16, 8, true}, 0, "4"},
+      {"data size past the end", {1, 16, 4000, false}, 0, "4"},
+      {"8-bit PCM", {1, 8, 8, false}, 1, ""},
+      {"24-bit PCM", {1, 24, 8, false}, 1, ""},
+      {"64-bit float", {3, 64, 8, false}, 1, ""},
+  };
+  for (const Case& c : cases) {
+    std::string path = host().workPath("layout.wav");
+    writeWav(path, c.layout);
+    HostOutput out = host().run(Module::recording, {"process=wav,in=" + path});
+    EXPECT_EQ(out.exitCode, c.exitCode) << c.name << "\n" << out.dump();
+    EXPECT_EQ(out.value("process.frames"), c.frames) << c.name;
+    if (c.exitCode != 0) {
+      EXPECT_NE(out.value("error").find("unsupported WAV sample format"), std::string::npos)
+          << c.name;
+    }
+  }
 }
 
 TEST(Processing, ReadsPcm16AndRepeatsAMonoChannel) {
