@@ -17,7 +17,7 @@ TEST(Identity, RecordingModuleReportsItsRecord) {
   EXPECT_EQ(out.value("flags.names"), "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing");
   EXPECT_EQ(out.value("inputs"), "2");
   EXPECT_EQ(out.value("outputs"), "2");
-  EXPECT_EQ(out.value("params"), "22");
+  EXPECT_EQ(out.value("params"), "23");
   EXPECT_EQ(out.value("programs"), "1");
   EXPECT_EQ(out.value("unique.id.text"), "PqTm");
   EXPECT_EQ(out.value("version"), "1");

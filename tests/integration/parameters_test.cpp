@@ -46,7 +46,7 @@ TEST(Parameters, ThePointThreeExampleInFull) {
 TEST(Parameters, NamesStayWithinEightCharacters) {
   HostOutput out = host().run(Module::recording, {"params"});
   ASSERT_EQ(out.exitCode, 0) << out.dump();
-  for (int i = 0; i < 22; ++i) {
+  for (int i = 0; i < 23; ++i) {
     EXPECT_FALSE(out.value(key(i, "name")).empty()) << i;
     EXPECT_LE(out.value(key(i, "name")).size(), 8u) << i;
     EXPECT_FALSE(out.has(key(i, "name.overrun"))) << i;
@@ -56,11 +56,11 @@ TEST(Parameters, NamesStayWithinEightCharacters) {
 
 TEST(Parameters, IndicesOutsideTheRangeAreHarmless) {
   HostOutput out = host().run(Module::recording,
-                              {"set=-1,0.5", "set=22,0.5", "set=100000,0.5", "get=-1", "get=22",
+                              {"set=-1,0.5", "set=23,0.5", "set=100000,0.5", "get=-1", "get=23",
                                "get=100000"});
   ASSERT_EQ(out.exitCode, 0) << out.dump();
   EXPECT_EQ(out.value("param.-1.value"), "0");
-  EXPECT_EQ(out.value("param.22.value"), "0");
+  EXPECT_EQ(out.value("param.23.value"), "0");
   EXPECT_EQ(out.value("param.100000.value"), "0");
 }
 

@@ -72,6 +72,16 @@ TEST(Processing, EmptyEntriesLeaveEveryOutputUntouched) {
   }
 }
 
+TEST(Processing, APlugInThatWritesItsInputsIsCaught) {
+  for (const char* precision : {"float", "double"}) {
+    HostOutput out = host().run(Module::recording,
+                                {"set=22,1", std::string("process=sine,frames=300,block=100,precision=") +
+                                                 precision});
+    ASSERT_EQ(out.exitCode, 0) << out.dump();
+    EXPECT_EQ(out.value("process.inputs.untouched"), "0") << precision;
+  }
+}
+
 TEST(Processing, ZeroFrameCallsAreMadeAndCounted) {
   HostOutput out = host().run(Module::recording,
                               {"open", "resume", "process=sine,block=0,calls=3",

@@ -39,12 +39,14 @@ const ParameterRow kRows[] = {
     {"timeok", [](RecordingState& s) { return timeAnswered(s.plux); }},
     {"clicks", [](RecordingState& s) { return static_cast<double>(s.mouseDowns); }},
     {"idles", [](RecordingState& s) { return static_cast<double>(s.idles); }},
+    {"scribble", [](RecordingState& s) { return s.scribble ? 1.0 : 0.0; }},
 };
 
 constexpr std::int32_t kCount = sizeof kRows / sizeof kRows[0];
 constexpr std::int32_t kAlpha = 0;
 constexpr std::int32_t kBeta = 1;
 constexpr std::int32_t kAutomate = 17;
+constexpr std::int32_t kScribble = 22;
 
 }  // namespace
 
@@ -62,6 +64,7 @@ void writeParameter(RecordingState& state, std::int32_t index, double value) {
   if (index == kBeta) state.beta = value;
   // Sets alpha through the adapter, which also tells the host about it.
   if (index == kAutomate) Plux_SetParameterAutomated(state.plux, kAlpha, value);
+  if (index == kScribble) state.scribble = value >= 0.5;
 }
 
 const char* parameterName(std::int32_t index) {

@@ -36,6 +36,10 @@ void process(CPlux* plux, Sample** inputs, Sample** outputs, std::int32_t frames
     for (std::int32_t i = 0; i < frames; ++i)
       out[i] = static_cast<Sample>(in[i] * state.alpha + state.beta);
   }
+  // What a faulty plug-in does, so the host's check of its inputs can be seen to work.
+  if (state.scribble && frames > 0) {
+    for (std::int32_t c = 0; c < ins; ++c) inputs[c][frames - 1] = Sample(-1);
+  }
 }
 
 }  // namespace

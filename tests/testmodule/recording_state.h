@@ -25,6 +25,7 @@ struct RecordingState {
   long long processedFrames = 0;
   long long mouseDowns = 0;
   long long idles = 0;
+  bool scribble = false;  // misbehave: write into the input buffers too
   std::vector<ReceivedMidi> midi;
   std::array<unsigned char, 20> chunk{};
 };
