@@ -22,9 +22,10 @@ constexpr double kClipLimit = 1.0;
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
 bool switchOn(double value) { return isTrue(finiteOrZero(value)); }
 
-void followPeak(double magnitude, double release, double floor, double& envelope, double& level) {
+void followPeak(double magnitude, double release, double floorLevel, double& envelope,
+                double& envelopeLevel) {
   envelope = finiteOrZero(std::max(magnitude, release * envelope));
-  level = finiteOrZero(std::max(floor, ::level(envelope)));
+  envelopeLevel = finiteOrZero(std::max(floorLevel, level(envelope)));
 }
 
 double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }
@@ -66,7 +67,8 @@ void TVorpexEffect::doSample() {
 void TVorpexEffect::measureInput() {
   const double left = finiteOrZero(std::fabs(samples[0]));
   const double right = finiteOrZero(std::fabs(samples[1]));
-  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft, chain.inputLevelLeft);
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft,
+             chain.inputLevelLeft);
   followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
              chain.inputLevelRight);
 }

@@ -21,7 +21,8 @@ namespace {
 constexpr int kBlock = 512;
 constexpr double kRate = 44100.0;
 // The input meters need about 31 s of silence after a loud block to reach the
-// subnormal numbers, and stay there for about 1.6 s.
+// subnormal numbers. Unflushed they never leave them: after about 1.6 s they
+// reach the smallest one, which times the release factor rounds back to itself.
 constexpr int kSubnormalStretchFrames = 31 * 44100;
 constexpr int kSubnormalIterations = 100;
 constexpr int kLongSilenceFrames = 60 * 44100;
@@ -52,7 +53,8 @@ Signal music(int frames) {
   for (int i = 0; i < frames; ++i) {
     const int noteFrame = i % 11025;
     if (noteFrame == 0) f = pitch(generator);
-    const double t = noteFrame / kRate, decay = std::exp(-6.0 * t), w = 2.0 * std::numbers::pi * f * t;
+    const double t = noteFrame / kRate, decay = std::exp(-6.0 * t);
+    const double w = 2.0 * std::numbers::pi * f * t;
     const double tone = decay * (0.5 * std::sin(w) + 0.2 * std::sin(2 * w) + 0.1 * std::sin(3 * w));
     s.left[i] = static_cast<float>(tone + hiss(generator));
     s.right[i] = static_cast<float>(0.8 * tone + hiss(generator));
@@ -84,7 +86,8 @@ class Plugin {
 // Runs the first block of the signal over and over for the given frames.
 void feed(Plugin& plugin, Signal in, int frames) {
   std::vector<float> l(kBlock), r(kBlock);
-  for (int done = 0; done + kBlock <= frames; done += kBlock) plugin.block(in, 0, l.data(), r.data());
+  for (int done = 0; done + kBlock <= frames; done += kBlock)
+    plugin.block(in, 0, l.data(), r.data());
 }
 
 void runPlugin(benchmark::State& state, Signal in, int silentFramesBefore) {

@@ -1,9 +1,11 @@
 // Subnormal numbers cost x86 processors ten to a hundred times the work of
-// normal ones, and decaying envelopes pass through them in silence. While a
-// guard lives, results that would be subnormal become 0 and subnormal inputs
-// count as 0 (the SSE control bits FTZ and DAZ); the caller's setting comes
-// back when the guard goes. Results outside the subnormal range are unchanged.
-// The guard is cheap enough to wrap every sample frame, so it is inline.
+// normal ones, and decaying envelopes reach them in silence; one released by a
+// factor above one half then never leaves them, since the smallest subnormal
+// times the factor rounds back to itself. While a guard lives, results that
+// would be subnormal become 0 and subnormal inputs count as 0 (the SSE control
+// bits FTZ and DAZ); the caller's setting comes back when the guard goes.
+// Results outside the subnormal range are unchanged. The guard is cheap enough
+// to wrap every sample frame, so it is inline.
 #pragma once
 
 #include <xmmintrin.h>

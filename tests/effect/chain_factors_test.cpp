@@ -86,7 +86,8 @@ double measuredGain(double frequency, double sampleRate) {
   double peak = 0.0;
   for (std::size_t i = 0; i < frames; ++i) {
     instance.frame(sine[i], 0.0);
-    if (i > frames / 2) peak = std::max(peak, std::fabs(instance.effect->chain.preFilterPrevOutLeft));
+    const double y = instance.effect->chain.preFilterPrevOutLeft;
+    if (i > frames / 2) peak = std::max(peak, std::fabs(y));
   }
   return peak / 0.5;
 }

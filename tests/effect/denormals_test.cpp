@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "effect/chain_factors.h"
 #include "platform/os/denormals.h"
 #include "tests/effect/effect_host.h"
 
@@ -33,20 +34,22 @@ TEST(FlushDenormals, NormalResultsAreUnchanged) {
   }
 }
 
-TEST(FlushDenormals, DecayReachesZeroWithoutSubnormals) {
-  volatile double factor = 0.5;
+// Unflushed, this envelope would never get there: the smallest subnormal times
+// a factor above one half rounds back to itself.
+TEST(FlushDenormals, MeterDecayReachesZeroWithoutSubnormals) {
+  volatile double factor = chainFactorsFor(44100.0).meterRelease;
   double x = 1.0;
   int steps = 0;
   {
     const ScopedFlushDenormals guard;
-    while (x != 0.0 && steps < 2000) {
+    while (x != 0.0 && steps < 2000000) {
       x = x * factor;
       ASSERT_FALSE(isSubnormal(x)) << steps;
       ++steps;
     }
   }
   EXPECT_EQ(x, 0.0);
-  EXPECT_EQ(steps, 1023);
+  EXPECT_GT(steps, 1300000);
 }
 
 TEST(FlushDenormals, CallersSettingComesBack) {

@@ -55,7 +55,8 @@ TEST(SignalChain, BypassPassesFloatsExactly) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float tiny = std::numeric_limits<float>::denorm_min();
   const std::vector<float> left = {1.7f, -3.0f, nan, tiny, 0.1f};
-  const std::vector<float> right = {-3.0f, tiny, 1.7f, -std::numeric_limits<float>::infinity(), -0.0f};
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<float> right = {-3.0f, tiny, 1.7f, -inf, -0.0f};
   const auto out = instance.processFloat(left, right);
   for (std::size_t i = 0; i < left.size(); ++i) {
     EXPECT_EQ(std::memcmp(&out[0][i], &left[i], sizeof(float)), 0) << i;
