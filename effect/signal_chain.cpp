@@ -30,8 +30,8 @@ void followPeak(double magnitude, double release, double floorLevel, double& env
 
 double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }
 
-// First-order high-pass (1 - z^-1) / (1 - 0.9 z^-1); the pole does not move with
-// the sample rate, so neither does the corner in relation to it.
+// First-order high-pass (1 - z^-1) / (1 - 0.9 z^-1). Its pole is fixed, so its
+// corner moves with the sample rate: 669.5 Hz at 44.1 kHz, twice that at 88.2.
 void highPass(double& signal, double& prevIn, double& prevOut) {
   const double y = finiteOrZero(kPreFilterPole * prevOut + signal - prevIn);
   prevOut = y;
@@ -50,6 +50,8 @@ void centreChannel(double& signal, double& runningMax, double& runningMin, doubl
 
 void TVorpexEffect::doSample() {
   sectionPreamble();
+  // Three exponentials a frame would buy nothing: the factors depend on the
+  // sample rate alone.
   if (!(host.currentSampleRate == factorsRate)) {
     factors = chainFactorsFor(host.currentSampleRate);
     factorsRate = host.currentSampleRate;
