@@ -48,6 +48,8 @@ constexpr ActionEntry kActions[] = {
     {"editor-idle", actionEditorIdle, "editor-idle=COUNT[,PER_SECOND][,audio]: effEditIdle"},
     {"editor-shot", actionEditorShot, "editor-shot=PATH: BMP of the window's client area"},
     {"editor-click", actionEditorClick, "editor-click=X,Y: left click into the plug-in's window"},
+    {"editor-press", actionEditorPress, "editor-press=X,Y: left button down (held until a release)"},
+    {"editor-release", actionEditorRelease, "editor-release=X,Y: left button up"},
 };
 
 }  // namespace

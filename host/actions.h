@@ -50,4 +50,6 @@ bool actionEditorClose(Session& session, const Action& action);
 bool actionEditorIdle(Session& session, const Action& action);
 bool actionEditorShot(Session& session, const Action& action);
 bool actionEditorClick(Session& session, const Action& action);
+bool actionEditorPress(Session& session, const Action& action);
+bool actionEditorRelease(Session& session, const Action& action);
 void closeEditorWindow(Session& session);

@@ -116,15 +116,34 @@ bool actionEditorShot(Session& session, const Action& action) {
   return true;
 }
 
-bool actionEditorClick(Session& session, const Action& action) {
+namespace {
+using MouseAction = bool (EditorWindow::*)(int, int, std::string&);
+
+// A mouse action at X,Y of the action's arguments, reported under key.
+bool mouseAction(Session& session, const Action& action, MouseAction send, const char* key) {
   if (!EditorWindow::supported()) return unsupported();
   auto x = integerArg(action, 0, "x");
   auto y = x ? integerArg(action, 1, "y") : std::nullopt;
   if (!y) return false;
   if (!session.window) return failAction(action, "no editor window is open");
   std::string error;
-  if (!session.window->click(static_cast<int>(*x), static_cast<int>(*y), error))
+  if (!((*session.window).*send)(static_cast<int>(*x), static_cast<int>(*y), error))
     return failAction(action, error);
-  report("editor.click", std::to_string(*x) + "," + std::to_string(*y));
+  report(key, std::to_string(*x) + "," + std::to_string(*y));
   return true;
+}
+}  // namespace
+
+bool actionEditorClick(Session& session, const Action& action) {
+  return mouseAction(session, action, &EditorWindow::click, "editor.click");
+}
+
+// A plug-in may look at the mouse only when it paints; a press held across
+// idle calls lets it see the button down.
+bool actionEditorPress(Session& session, const Action& action) {
+  return mouseAction(session, action, &EditorWindow::press, "editor.press");
+}
+
+bool actionEditorRelease(Session& session, const Action& action) {
+  return mouseAction(session, action, &EditorWindow::release, "editor.release");
 }

@@ -25,6 +25,9 @@ class EditorWindow {
   bool saveScreenshot(const std::string& path, std::string& error);
   // (x, y) in the client area; the click goes to the deepest child window there.
   bool click(int x, int y, std::string& error);
+  // The two halves of a click, for a button held across idle calls.
+  bool press(int x, int y, std::string& error);
+  bool release(int x, int y, std::string& error);
   void destroy();
 
  private:

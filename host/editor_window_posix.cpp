@@ -28,4 +28,14 @@ bool EditorWindow::click(int, int, std::string& error) {
   return false;
 }
 
+bool EditorWindow::press(int, int, std::string& error) {
+  error = "unsupported";
+  return false;
+}
+
+bool EditorWindow::release(int, int, std::string& error) {
+  error = "unsupported";
+  return false;
+}
+
 void EditorWindow::destroy() {}

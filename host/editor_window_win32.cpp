@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "host/bmp_file.h"
@@ -145,19 +146,41 @@ bool EditorWindow::saveScreenshot(const std::string& path, std::string& error) {
   return writeBmp(path, width, height, pixels, error);
 }
 
-bool EditorWindow::click(int x, int y, std::string& error) {
+namespace {
+struct MouseMessage {
+  UINT message;
+  WPARAM keys;
+};
+
+// Posts the messages to the deepest child window at (x, y), in the child's own
+// coordinates, and lets them arrive.
+bool postMouse(EditorWindow& window, HWND top, int x, int y,
+               std::initializer_list<MouseMessage> messages, std::string& error) {
   POINT point{x, y};
-  HWND target = native_->window ? childAt(native_->window, point) : nullptr;
+  HWND target = top ? childAt(top, point) : nullptr;
   if (!target) {
     error = "no plug-in window at the click";
     return false;
   }
   LPARAM where = MAKELPARAM(point.x, point.y);
-  PostMessageA(target, WM_MOUSEMOVE, 0, where);
-  PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
-  PostMessageA(target, WM_LBUTTONUP, 0, where);
-  pumpMessages();
+  for (const MouseMessage& m : messages) PostMessageA(target, m.message, m.keys, where);
+  window.pumpMessages();
   return true;
+}
+}  // namespace
+
+bool EditorWindow::click(int x, int y, std::string& error) {
+  return postMouse(*this, native_->window, x, y,
+                   {{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, MK_LBUTTON}, {WM_LBUTTONUP, 0}}, error);
+}
+
+bool EditorWindow::press(int x, int y, std::string& error) {
+  return postMouse(*this, native_->window, x, y,
+                   {{WM_MOUSEMOVE, 0}, {WM_LBUTTONDOWN, MK_LBUTTON}}, error);
+}
+
+bool EditorWindow::release(int x, int y, std::string& error) {
+  return postMouse(*this, native_->window, x, y, {{WM_LBUTTONUP, 0}}, error);
 }
 
 void EditorWindow::destroy() {
