@@ -2,7 +2,7 @@
 // process, so these tests run in a program of their own, where they come first.
 #include <gtest/gtest.h>
 
-#include <latch>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -30,9 +30,12 @@ TEST(FirstProcess, TwoInstancesStartingTogetherBothUseTwoChannels) {
   PluginInstance first;
   PluginInstance second;
   Block blockA, blockB;
-  std::latch start(2);
+  // A spinning start line: std::latch can miss its wake-up with this
+  // compiler's library on Windows and hang the test.
+  std::atomic<int> waiting{2};
   auto run = [&](CPlux* plux, Block& block) {
-    start.arrive_and_wait();
+    waiting.fetch_sub(1);
+    while (waiting.load() > 0) std::this_thread::yield();
     processBlock(plux, block);
   };
   std::thread a(run, first.plux, std::ref(blockA));
