@@ -93,6 +93,22 @@ TEST_F(FrameInput, AHandledPressHoldsTheMouseUntilTheRelease) {
   EXPECT_EQ(view->mouse[2].where, CPoint(-9, 310));
 }
 
+TEST_F(FrameInput, AViewLosingTheMouseToAnotherWindowHearsOfTheRelease) {
+  setKeys({VK_SHIFT});
+  send(WM_RBUTTONDOWN, MK_RBUTTON, 30, 40);
+  ASSERT_EQ(GetCapture(), child);
+  SetCapture(host.handle());
+  ReleaseCapture();
+  ASSERT_EQ(view->mouse.size(), 2u);
+  EXPECT_EQ(view->mouse[1].kind, MouseEvent::kUp);
+  EXPECT_EQ(view->mouse[1].buttons, kRButton | kShift);
+  EXPECT_FALSE(frame->hasMouseCapture());
+  // The view's own release does not come twice.
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+  send(WM_LBUTTONUP, 0, 30, 40);
+  EXPECT_EQ(view->mouse.size(), 4u);
+}
+
 TEST_F(FrameInput, APressNoViewTakesCapturesNothing) {
   frame->removeView(view);
   send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);

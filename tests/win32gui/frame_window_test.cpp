@@ -68,7 +68,10 @@ TEST_F(OpenFrame, IsAVisibleChildOfTheHostsWindowSizedFromItsRect) {
   GetClientRect(child, &client);
   EXPECT_EQ(client.right, 120);
   EXPECT_EQ(client.bottom, 80);
-  EXPECT_EQ(classOf(child).rfind(L"QuentarophonicsFrame", 0), 0u);
+  // Named after the module, so two of our plug-ins in one host keep apart.
+  wchar_t expected[64] = {};
+  swprintf(expected, 64, L"QuentarophonicsFrame%p", static_cast<void*>(GetModuleHandleW(nullptr)));
+  EXPECT_EQ(classOf(child), expected);
 }
 
 TEST_F(OpenFrame, StandsWhereItsRectSays) {
@@ -127,6 +130,26 @@ TEST_F(OpenFrame, InvalidRectAsksForAPaintThatIdleDelivers) {
   EXPECT_FALSE(GetUpdateRect(child, nullptr, FALSE));
   frame->idle();
   EXPECT_EQ(view->draws, drawsBefore + 1);
+}
+
+TEST_F(OpenFrame, RenderInvalidRepaintsOnlyWhatIsPending) {
+  CColor colour{255, 0, 0, 255};
+  open(CRect(0, 0, 40, 30), [&](CDrawContext& context) {
+    context.setFillColor(colour);
+    context.drawRect(CRect(0, 0, 40, 30), kDrawFilled);
+  });
+  CBitmapPixels image = renderToImage(*frame);
+  EXPECT_FALSE(renderInvalid(*frame, image));  // nothing pending
+  colour = CColor{0, 255, 0, 255};
+  frame->invalidRect(CRect(10, 5, 20, 15));
+  ASSERT_TRUE(renderInvalid(*frame, image));
+  EXPECT_EQ(image.at(10, 5), 0xff00ff00u);
+  EXPECT_EQ(image.at(19, 14), 0xff00ff00u);
+  EXPECT_EQ(image.at(20, 14), 0xffff0000u);
+  EXPECT_EQ(image.at(9, 5), 0xffff0000u);
+  CBitmapPixels wrongSize;
+  frame->invalidRect(CRect(0, 0, 5, 5));
+  EXPECT_FALSE(renderInvalid(*frame, wrongSize));
 }
 
 TEST(FrameWindow, ClassLivesFromTheFirstFrameToTheLast) {

@@ -51,12 +51,15 @@ class CWin32Window : public CFrameBackend {
   bool paintBuffer(const RECT& area);
   void mouseDown(UINT message, WPARAM wParam, LPARAM lParam);
   void mouseUp(UINT message, WPARAM wParam, LPARAM lParam);
+  void captureLost(HWND newOwner);
   bool key(bool down, WPARAM wParam, LPARAM lParam);
 
   CFrame& frame;
   HWND window = nullptr;
   COffscreen buffer;
   bool painting = false;
+  // The button whose press took the mouse.
+  int32 captureButton = 0;
 };
 
 CWin32Window::CWin32Window(CFrame& frame_, HWND parent) : frame(frame_) {
@@ -127,8 +130,10 @@ void CWin32Window::mouseDown(UINT message, WPARAM wParam, LPARAM lParam) {
   if (isDoubleClick(message)) buttons |= kDoubleClick;
   // The view that took the press keeps the mouse until the release, even
   // when the pointer leaves the window.
-  if (frame.onMouseDown(where, buttons) == kMouseEventHandled && frame.hasMouseCapture())
+  if (frame.onMouseDown(where, buttons) == kMouseEventHandled && frame.hasMouseCapture()) {
+    captureButton = buttonOfMessage(message, wParam);
     SetCapture(window);
+  }
 }
 
 // The release reports the button that went up, so a view can tell which.
@@ -138,6 +143,18 @@ void CWin32Window::mouseUp(UINT message, WPARAM wParam, LPARAM lParam) {
       buttonOfMessage(message, wParam) | modifierButtons(GET_KEYSTATE_WPARAM(wParam));
   frame.onMouseUp(where, buttons);
   if (!frame.hasMouseCapture() && GetCapture() == window) ReleaseCapture();
+}
+
+// Another window took the mouse (a host's menu, a dialog) while a view held
+// it: the release will never come here, so the view gets it now, or it would
+// take the button for held until the next press.
+void CWin32Window::captureLost(HWND newOwner) {
+  if (newOwner == window || !frame.hasMouseCapture()) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  ScreenToClient(window, &cursor);
+  CPoint where(cursor.x, cursor.y);
+  frame.onMouseUp(where, captureButton | modifierButtons(keyStateNow()));
 }
 
 bool CWin32Window::key(bool down, WPARAM wParam, LPARAM lParam) {
@@ -160,6 +177,7 @@ LRESULT CWin32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       mouseUp(message, wParam, lParam);
       return 0;
     case WM_XBUTTONUP: mouseUp(message, wParam, lParam); return TRUE;
+    case WM_CAPTURECHANGED: captureLost(reinterpret_cast<HWND>(lParam)); return 0;
     case WM_MOUSEMOVE: {
       CPoint where = pointOf(lParam);
       frame.onMouseMoved(where, heldButtons(GET_KEYSTATE_WPARAM(wParam)));

@@ -69,6 +69,13 @@ int32 modifierButtons(WPARAM keyState) {
   return buttons;
 }
 
+WPARAM keyStateNow() {
+  WPARAM keyState = 0;
+  if (keyDown(VK_SHIFT)) keyState |= MK_SHIFT;
+  if (keyDown(VK_CONTROL)) keyState |= MK_CONTROL;
+  return keyState;
+}
+
 int32 heldButtons(WPARAM keyState) {
   int32 buttons = modifierButtons(keyState);
   if (keyState & MK_LBUTTON) buttons |= kLButton;

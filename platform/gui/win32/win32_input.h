@@ -10,6 +10,9 @@
 int32 heldButtons(WPARAM keyState);
 // Shift and Control from the key state, Alt from the keyboard.
 int32 modifierButtons(WPARAM keyState);
+// The key state a mouse message would carry for Shift and Control, read from
+// the keyboard, for events that come without one.
+WPARAM keyStateNow();
 // The button a down, double-click or up message is about (0 for others).
 int32 buttonOfMessage(UINT message, WPARAM wParam);
 bool isDoubleClick(UINT message);
