@@ -15,8 +15,11 @@ cmake --preset native-release >/dev/null
 cmake --build --preset native-release
 
 pq_wine_init
-status=0
-xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset native || status=1
-xvfb-run -a -s '-screen 0 1024x768x24' ctest --preset win32 || status=1
-wineserver -k 2>/dev/null || true
-exit $status
+# One X server for both runs: a wineserver still bound to a display that has
+# gone makes the next run's windows fail.
+xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+  status=0
+  ctest --preset native || status=1
+  ctest --preset win32 || status=1
+  wineserver -k 2>/dev/null || true
+  exit $status'
