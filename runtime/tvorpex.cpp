@@ -2,12 +2,12 @@
 
 #include "adapter/plux.h"
 #include "runtime/runtime_services.h"
-#include "runtime/transform_setup.h"
+#include "transform/fft_tables.h"
 
 TVorpex::TVorpex() {
   // The transform library's tables are built once per process, before any
   // section could ask for a transform.
-  setUpTransformTables();
+  fftEnsureInit();
 }
 
 TVorpex::~TVorpex() = default;
