@@ -38,9 +38,10 @@ constexpr ActionEntry kActions[] = {
     {"events", actionSendEvents, "effProcessEvents with the queued events"},
     {"host-log", actionHostLog, "what the plug-in asked of the host and sent to it"},
     {"process", actionProcess,
-     "process=SOURCE[,KEY=VALUE...]: SOURCE sine|noise|constant|alternating|silence|impulse|wav;"
+     "process=SOURCE[,KEY=VALUE...]: SOURCE sine|noise|constant|alternating|silence|impulse|demo|wav;"
      " keys frames, block, calls, amp, freq, seed, in, out, precision=float|double,"
-     " buffers=separate|inplace, fill, automate=INDEX"},
+     " buffers=separate|inplace, fill, automate=INDEX, save-in=PATH"},
+    {"levels", actionLevels, "levels=PATH[,NAME]: peak, RMS, DC and the part below 60 Hz of a WAV"},
     {"chunk-save", actionChunkSave, "chunk-save=PATH[,program]: effGetChunk into a file"},
     {"chunk-load", actionChunkLoad, "chunk-load=PATH[,program]: effSetChunk from a file"},
     {"editor-open", actionEditorOpen, "open the editor in a window of the host"},

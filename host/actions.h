@@ -43,6 +43,7 @@ bool sendPendingEvents(Session& session);
 bool actionProcess(Session& session, const Action& action);
 bool actionChunkSave(Session& session, const Action& action);
 bool actionChunkLoad(Session& session, const Action& action);
+bool actionLevels(Session& session, const Action& action);
 
 // editor
 bool actionEditorOpen(Session& session, const Action& action);

@@ -17,6 +17,7 @@ struct ProcessRequest {
   bool framesGiven = false;
   std::string inputPath;
   std::string outputPath;
+  std::string savedInputPath;  // the input as the plug-in got it, for listening side by side
   AudioRunSpec run;
 };
 
@@ -67,6 +68,10 @@ bool readKey(const Action& action, const std::string& key, const std::string& va
     request.outputPath = value;
     return true;
   }
+  if (key == "save-in") {
+    request.savedInputPath = value;
+    return true;
+  }
   if (key == "precision" && choiceKey(value, "double", "float", run.doublePrecision)) return true;
   if (key == "buffers" && choiceKey(value, "inplace", "separate", run.inPlace)) return true;
   return failAction(action, "unknown or bad key: " + key + "=" + value);
@@ -115,6 +120,14 @@ bool loadInput(const Action& action, ProcessRequest& request, int inputs, AudioD
   return true;
 }
 
+bool saveInput(const Action& action, const ProcessRequest& request, AudioData input) {
+  for (auto& channel : input.channels) channel.resize(static_cast<std::size_t>(request.frames));
+  std::string error;
+  if (!writeWav(request.savedInputPath, input, error)) return failAction(action, error);
+  report("process.in.wav", request.savedInputPath);
+  return true;
+}
+
 void reportResult(const ProcessRequest& request, const AudioRunResult& result) {
   report("process.frames", result.frames);
   report("process.calls", result.calls);
@@ -148,6 +161,7 @@ bool actionProcess(Session& session, const Action& action) {
     return failAction(action, "the plug-in has no entry for this precision");
   AudioData input;
   if (!loadInput(action, request, record.numInputs, input)) return false;
+  if (!request.savedInputPath.empty() && !saveInput(action, request, input)) return false;
   sendPendingEvents(session);
   AudioRunResult result = runAudio(session.plugin, request.run, input,
                                     static_cast<std::size_t>(request.frames));

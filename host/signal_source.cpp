@@ -9,7 +9,8 @@ namespace {
 constexpr std::pair<const char*, SignalKind> kNames[] = {
     {"sine", SignalKind::sine},       {"noise", SignalKind::noise},
     {"constant", SignalKind::constant}, {"alternating", SignalKind::alternating},
-    {"silence", SignalKind::silence}, {"impulse", SignalKind::impulse}};
+    {"silence", SignalKind::silence}, {"impulse", SignalKind::impulse},
+    {"demo", SignalKind::demo}};
 
 // A small generator of our own: the same noise on every platform and compiler.
 class NoiseSource {
@@ -26,6 +27,21 @@ class NoiseSource {
   std::uint32_t state_;
 };
 
+double sineAt(double frequency, double seconds) {
+  return std::sin(2 * std::numbers::pi * frequency * seconds);
+}
+
+// What the effect is made for: a take with a rumble under it (25 Hz), an offset
+// from a bad converter, a passage played too softly and one that overloads.
+double demoSample(double seconds, NoiseSource& noise) {
+  double chord = 0.25 * sineAt(220.0, seconds) + 0.15 * sineAt(330.0, seconds) +
+                 0.1 * sineAt(880.0, seconds) + 0.02 * noise.next();
+  double loudness = 1.0;
+  if (seconds >= 4.0 && seconds < 6.0) loudness = 0.01;
+  if (seconds >= 7.0 && seconds < 8.0) loudness = 3.0;
+  return loudness * chord + 0.3 * sineAt(25.0, seconds) + 0.2;
+}
+
 double sample(const SignalSpec& spec, std::size_t frame, double sampleRate, NoiseSource& noise) {
   switch (spec.kind) {
     case SignalKind::sine:
@@ -36,6 +52,7 @@ double sample(const SignalSpec& spec, std::size_t frame, double sampleRate, Nois
     case SignalKind::constant: return spec.amplitude;
     case SignalKind::alternating: return frame % 2 ? -spec.amplitude : spec.amplitude;
     case SignalKind::impulse: return frame == 0 ? spec.amplitude : 0.0;
+    case SignalKind::demo: return demoSample(static_cast<double>(frame) / sampleRate, noise);
     case SignalKind::silence: break;
   }
   return 0.0;
