@@ -83,13 +83,18 @@ const HostRunner& HostRunner::get() {
   return runner;
 }
 
-HostRunner::HostRunner()
-    : host_(environment("PQ_VSTHOST")),
-      wine_(environment("PQ_WINE")),
-      recording_(environment("PQ_MODULE")),
-      empty_(environment("PQ_MODULE_EMPTY")),
-      noEntry_(environment("PQ_MODULE_NOENTRY")),
-      work_(environment("PQ_WORKDIR")) {
+const HostRunner& HostRunner::peer() {
+  static const HostRunner runner("PQ_PEER_");
+  return runner;
+}
+
+HostRunner::HostRunner(const std::string& prefix)
+    : host_(environment((prefix + "VSTHOST").c_str())),
+      wine_(environment((prefix + "WINE").c_str())),
+      recording_(environment((prefix + "MODULE").c_str())),
+      empty_(environment((prefix + "MODULE_EMPTY").c_str())),
+      noEntry_(environment((prefix + "MODULE_NOENTRY").c_str())),
+      work_(environment((prefix + "WORKDIR").c_str())) {
   if (!work_.empty()) mkdir(work_.c_str(), 0755);
 }
 

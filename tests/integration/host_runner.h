@@ -24,6 +24,9 @@ enum class Module { recording, empty, noEntry };
 class HostRunner {
  public:
   static const HostRunner& get();
+  // The other build's host, from the same variables prefixed PQ_PEER_ (for
+  // example PQ_PEER_VSTHOST): a test can hand a file from one build to the other.
+  static const HostRunner& peer();
   // Empty when everything the runner needs is there; otherwise why not.
   std::string missing() const;
 
@@ -38,7 +41,7 @@ class HostRunner {
   }
 
  private:
-  HostRunner();
+  explicit HostRunner(const std::string& prefix = "PQ_");
   std::string host_;
   std::string wine_;
   std::string recording_;
