@@ -15,8 +15,14 @@ inline constexpr std::int32_t kPatternBitmapId = 3;
 
 // What the host reads with getParameter.
 enum PatternParameter : std::int32_t {
-  kDownCount, kDownX, kDownY, kDownButtons,
-  kUpCount, kUpX, kUpY, kUpButtons,
+  kDownCount,
+  kDownX,
+  kDownY,
+  kDownButtons,
+  kUpCount,
+  kUpX,
+  kUpY,
+  kUpButtons,
   kDraws,
   kPatternParameterCount,
 };

@@ -43,11 +43,11 @@ const WineRun& wineRun() {
     const std::string shot = host.workPath("pattern.bmp");
     std::remove(shot.c_str());
     WineRun result;
-    result.out = host.run({}, environment("PQ_MODULE_PATTERN"),
-                          {"open", "resume", "editor-open", "editor-idle=10,60",
-                           "editor-shot=" + shot, "editor-click=37,45", "editor-idle=3,60",
-                           "get=0", "get=1", "get=2", "get=3", "get=4", "get=5", "get=6", "get=7",
-                           "get=8", "editor-close", "close"});
+    result.out =
+        host.run({}, environment("PQ_MODULE_PATTERN"),
+                 {"open", "resume", "editor-open", "editor-idle=10,60", "editor-shot=" + shot,
+                  "editor-click=37,45", "editor-idle=3,60", "get=0", "get=1", "get=2", "get=3",
+                  "get=4", "get=5", "get=6", "get=7", "get=8", "editor-close", "close"});
     result.shot = readBmp(shot);
     return result;
   }();
@@ -96,8 +96,7 @@ class FontCaches : public ::testing::Environment {
   void TearDown() override { releaseProcessFontCaches(); }
 };
 
-[[maybe_unused]] const auto* const fontCaches =
-    ::testing::AddGlobalTestEnvironment(new FontCaches);
+[[maybe_unused]] const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 TEST(Screenshot, TheCairoPictureHasThePixelsTheRulesFix) {
   const Picture picture = cairoPicture();

@@ -66,8 +66,8 @@ TEST(Decoding, FileNamesAreReadInTheAnsiCodePage) {
 }
 
 TEST(Decoding, MissingOrForeignFilesDecodeToNothing) {
-  for (const std::string& path : {kDataFolder + "\\nothing here.png", kDataFolder,
-                                  kDataFolder + "/../CMakeLists.txt"})
+  for (const std::string& path :
+       {kDataFolder + "\\nothing here.png", kDataFolder, kDataFolder + "/../CMakeLists.txt"})
     EXPECT_EQ(CBitmap::createFromFile(path.c_str()), nullptr) << path;
 }
 

@@ -31,7 +31,7 @@ class FrameInput : public ::testing::Test {
     SendMessageW(child, message, wParam, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
   }
 
-  HostWindow host{200, 150};
+  HostWindow& host = sharedHostWindow();
   CFrame* frame = nullptr;
   RecordingView* view = nullptr;
   HWND child = nullptr;
@@ -125,12 +125,18 @@ struct KeyCase {
 TEST_F(FrameInput, KeysArriveAsVstKeyCodes) {
   constexpr LPARAM kExtended = 1 << 24;
   const std::array<KeyCase, 12> cases{{
-      {'A', 0, 'a', 0},          {'7', 0, '7', 0},
-      {VK_BACK, 0, 0, 1},        {VK_RETURN, 0, 0, 4},
-      {VK_RETURN, kExtended, 0, 19}, {VK_ESCAPE, 0, 0, 6},
-      {VK_LEFT, 0, 0, 11},       {VK_NEXT, 0, 0, 16},
-      {VK_NUMPAD3, 0, 0, 27},    {VK_F1, 0, 0, 40},
-      {VK_F12, 0, 0, 51},        {VK_SHIFT, 0, 0, 54},
+      {'A', 0, 'a', 0},
+      {'7', 0, '7', 0},
+      {VK_BACK, 0, 0, 1},
+      {VK_RETURN, 0, 0, 4},
+      {VK_RETURN, kExtended, 0, 19},
+      {VK_ESCAPE, 0, 0, 6},
+      {VK_LEFT, 0, 0, 11},
+      {VK_NEXT, 0, 0, 16},
+      {VK_NUMPAD3, 0, 0, 27},
+      {VK_F1, 0, 0, 40},
+      {VK_F12, 0, 0, 51},
+      {VK_SHIFT, 0, 0, 54},
   }};
   for (const KeyCase& c : cases) {
     view->keysDown.clear();

@@ -51,7 +51,7 @@ class OpenFrame : public ::testing::Test {
     pumpMessages();
   }
 
-  HostWindow host{200, 150};
+  HostWindow& host = sharedHostWindow();
   CFrame* frame = nullptr;
   RecordingView* view = nullptr;
 };
@@ -103,12 +103,23 @@ TEST_F(OpenFrame, ScreenShowsWhatTheOffScreenPaintMakes) {
     int x, y;
     std::uint32_t argb;
   };
-  for (const Expected e : {Expected{10, 10, fill}, {49, 29, fill}, {50, 29, background},
-                           {49, 30, background}, {9, 10, background}, {60, 10, frameColour},
-                           {89, 39, frameColour}, {61, 11, background}, {88, 38, background},
-                           {90, 39, background}, {10, 50, frameColour}, {80, 50, frameColour},
-                           {81, 50, background}, {45, 49, background}, {45, 51, background},
-                           {100, 60, argbOf({250, 250, 0, 255})}, {101, 60, background}})
+  for (const Expected e : {Expected{10, 10, fill},
+                           {49, 29, fill},
+                           {50, 29, background},
+                           {49, 30, background},
+                           {9, 10, background},
+                           {60, 10, frameColour},
+                           {89, 39, frameColour},
+                           {61, 11, background},
+                           {88, 38, background},
+                           {90, 39, background},
+                           {10, 50, frameColour},
+                           {80, 50, frameColour},
+                           {81, 50, background},
+                           {45, 49, background},
+                           {45, 51, background},
+                           {100, 60, argbOf({250, 250, 0, 255})},
+                           {101, 60, background}})
     EXPECT_EQ(expected.at(e.x, e.y), e.argb) << e.x << "," << e.y;
 }
 
@@ -153,7 +164,7 @@ TEST_F(OpenFrame, RenderInvalidRepaintsOnlyWhatIsPending) {
 }
 
 TEST(FrameWindow, ClassLivesFromTheFirstFrameToTheLast) {
-  HostWindow host(200, 150);
+  HostWindow& host = sharedHostWindow();
   auto* first = new CFrame(CRect(0, 0, 50, 50), host.handle(), nullptr);
   auto* second = new CFrame(CRect(60, 0, 110, 50), host.handle(), nullptr);
   const std::wstring name = classOf(host.child());
@@ -181,7 +192,7 @@ TEST(FrameWindow, WithoutAUsableParentThereIsNoWindowAndNoHarm) {
 
 TEST(GdiplusLifetime, RunsFromTheFirstFrameOrBitmapToTheLast) {
   ASSERT_FALSE(gui_backend::started());
-  HostWindow host(100, 100);
+  HostWindow& host = sharedHostWindow();
   auto* frame = new CFrame(CRect(0, 0, 50, 50), host.handle(), nullptr);
   EXPECT_TRUE(gui_backend::started());
   auto* bitmap = new CBitmap(CResourceDescription(5));

@@ -70,6 +70,11 @@ HostWindow::~HostWindow() {
   pumpMessages();
 }
 
+HostWindow& sharedHostWindow() {
+  static HostWindow window(200, 150);
+  return window;
+}
+
 void pumpMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -27,6 +27,10 @@ class HostWindow {
   HWND window = nullptr;
 };
 
+// One window for the whole test program: under Wine without a window manager,
+// taking a top-level window down waits two seconds for the X server.
+HostWindow& sharedHostWindow();
+
 void pumpMessages();
 
 // The client area of window as the screen shows it, 0xffRRGGBB.

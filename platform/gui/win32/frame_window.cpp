@@ -164,32 +164,53 @@ bool CWin32Window::key(bool down, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWin32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: paint(); return 0;
-    case WM_PRINTCLIENT: printClient(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_PRINTCLIENT:
+      printClient(reinterpret_cast<HDC>(wParam));
+      return 0;
     // Every paint covers its area whole; erasing first would only flicker.
-    case WM_ERASEBKGND: return 1;
-    case WM_LBUTTONDOWN: case WM_MBUTTONDOWN: case WM_RBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: case WM_MBUTTONDBLCLK: case WM_RBUTTONDBLCLK:
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
       mouseDown(message, wParam, lParam);
       return 0;
-    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK: mouseDown(message, wParam, lParam); return TRUE;
-    case WM_LBUTTONUP: case WM_MBUTTONUP: case WM_RBUTTONUP:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+      mouseDown(message, wParam, lParam);
+      return TRUE;
+    case WM_LBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONUP:
       mouseUp(message, wParam, lParam);
       return 0;
-    case WM_XBUTTONUP: mouseUp(message, wParam, lParam); return TRUE;
-    case WM_CAPTURECHANGED: captureLost(reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_XBUTTONUP:
+      mouseUp(message, wParam, lParam);
+      return TRUE;
+    case WM_CAPTURECHANGED:
+      captureLost(reinterpret_cast<HWND>(lParam));
+      return 0;
     case WM_MOUSEMOVE: {
       CPoint where = pointOf(lParam);
       frame.onMouseMoved(where, heldButtons(GET_KEYSTATE_WPARAM(wParam)));
       return 0;
     }
-    case WM_KEYDOWN: case WM_SYSKEYDOWN:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
       if (key(true, wParam, lParam)) return 0;
       break;
-    case WM_KEYUP: case WM_SYSKEYUP:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
       if (key(false, wParam, lParam)) return 0;
       break;
-    default: break;
+    default:
+      break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -202,8 +202,10 @@ void CGdiplusDrawContext::setPixel(int32 x, int32 y, const CColor& color) {
 
 void CGdiplusDrawContext::blendPixels(const CBitmapPixels& pixels, const CPoint& topLeft) {
   if (pixels.empty() || !isFinite(topLeft)) return;
-  const auto left = static_cast<int32>(std::clamp(std::floor(topLeft.x), -kFarCoordinate, kFarCoordinate));
-  const auto top = static_cast<int32>(std::clamp(std::floor(topLeft.y), -kFarCoordinate, kFarCoordinate));
+  const auto left =
+      static_cast<int32>(std::clamp(std::floor(topLeft.x), -kFarCoordinate, kFarCoordinate));
+  const auto top =
+      static_cast<int32>(std::clamp(std::floor(topLeft.y), -kFarCoordinate, kFarCoordinate));
   if (clipPixels().intersect({left, top, left + pixels.width, top + pixels.height}).empty() ||
       !prepare())
     return;
@@ -238,7 +240,8 @@ void CGdiplusDrawContext::showText(const char* text, CTextEncoding encoding, con
   if (!isFinite(origin)) return;
   const CGdiplusFont& chosen = currentFont();
   if (!chosen.usable() || !prepare(&clip)) return;
-  DllExports::GdipSetTextRenderingHint(graphics, antialias ? TextRenderingHintAntiAliasGridFit
-                                                           : TextRenderingHintSingleBitPerPixelGridFit);
+  DllExports::GdipSetTextRenderingHint(graphics, antialias
+                                                     ? TextRenderingHintAntiAliasGridFit
+                                                     : TextRenderingHintSingleBitPerPixelGridFit);
   chosen.draw(graphics, wideText(text, encoding), origin, getFontColor());
 }

@@ -39,8 +39,7 @@ class CGdiplusDrawContext : public CDrawContext {
   void fillPixels(const CPixelArea& area, const CColor& color);
   void fillPolygon(const std::vector<Gdiplus::PointF>& points, const CColor& color);
   // Filled by the even-odd rule: a polygon inside another leaves a ring.
-  void fillPolygons(const std::vector<std::vector<Gdiplus::PointF>>& polygons,
-                    const CColor& color);
+  void fillPolygons(const std::vector<std::vector<Gdiplus::PointF>>& polygons, const CColor& color);
   const CGdiplusFont& currentFont();
 
   Gdiplus::GpGraphics* graphics;

@@ -84,9 +84,8 @@ gpo::Format typographicFormat() {
   GpStringFormat* format = nullptr;
   if (DllExports::GdipStringFormatGetGenericTypographic(&generic) != Ok) return nullptr;
   if (DllExports::GdipCloneStringFormat(generic, &format) != Ok) return nullptr;
-  DllExports::GdipSetStringFormatFlags(
-      format, StringFormatFlagsNoWrap | StringFormatFlagsNoClip |
-                  StringFormatFlagsMeasureTrailingSpaces);
+  DllExports::GdipSetStringFormatFlags(format, StringFormatFlagsNoWrap | StringFormatFlagsNoClip |
+                                                   StringFormatFlagsMeasureTrailingSpaces);
   return gpo::Format(format);
 }
 
@@ -137,8 +136,8 @@ void CGdiplusFont::draw(GpGraphics* graphics, const std::wstring& text, const CP
   gpo::Brush brush = gpo::solidBrush(color);
   if (!brush) return;
   // GDI+ places a line by its top; the kit gives the baseline.
-  const RectF layout(static_cast<REAL>(origin.x),
-                     static_cast<REAL>(origin.y - fontMetrics.ascent), 0, 0);
+  const RectF layout(static_cast<REAL>(origin.x), static_cast<REAL>(origin.y - fontMetrics.ascent),
+                     0, 0);
   DllExports::GdipDrawString(graphics, text.c_str(), textLength(text), font.get(), &layout,
                              format.get(), brush.get());
 }

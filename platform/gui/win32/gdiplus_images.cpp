@@ -79,8 +79,7 @@ bool decodeImage(const void* bytes, std::size_t size, CBitmapPixels& out) {
   // The kit's objects keep GDI+ running; a caller without one still gets an answer.
   const CBackendUse use;
   if (!started()) return false;
-  IStream* stream =
-      SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size));
+  IStream* stream = SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size));
   if (stream == nullptr) return false;
   bool decoded = false;
   {

@@ -7,25 +7,56 @@ namespace {
 
 // The published virtual key numbers of VstKeyCode::virt.
 enum VirtualKey : unsigned char {
-  kBack = 1, kTab, kClear, kReturn, kPause, kEscape, kSpace, kNext, kEnd, kHome,
-  kLeft, kUp, kRight, kDown, kPageUp, kPageDown, kSelect, kPrint, kEnter, kSnapshot,
-  kInsert, kDelete, kHelp, kNumpad0, kMultiply = kNumpad0 + 10, kAdd, kSeparator,
-  kSubtract, kDecimal, kDivide, kF1, kNumLock = kF1 + 12, kScroll, kShiftKey,
-  kControlKey, kAltKey,
+  kBack = 1,
+  kTab,
+  kClear,
+  kReturn,
+  kPause,
+  kEscape,
+  kSpace,
+  kNext,
+  kEnd,
+  kHome,
+  kLeft,
+  kUp,
+  kRight,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kSelect,
+  kPrint,
+  kEnter,
+  kSnapshot,
+  kInsert,
+  kDelete,
+  kHelp,
+  kNumpad0,
+  kMultiply = kNumpad0 + 10,
+  kAdd,
+  kSeparator,
+  kSubtract,
+  kDecimal,
+  kDivide,
+  kF1,
+  kNumLock = kF1 + 12,
+  kScroll,
+  kShiftKey,
+  kControlKey,
+  kAltKey,
 };
 
 // Windows' VK_NEXT is the Page Down key; it is named by what it does.
 constexpr std::array<std::pair<WPARAM, unsigned char>, 29> kNamedKeys{{
-    {VK_BACK, kBack},       {VK_TAB, kTab},         {VK_CLEAR, kClear},
-    {VK_RETURN, kReturn},   {VK_PAUSE, kPause},     {VK_ESCAPE, kEscape},
-    {VK_SPACE, kSpace},     {VK_END, kEnd},         {VK_HOME, kHome},
-    {VK_LEFT, kLeft},       {VK_UP, kUp},           {VK_RIGHT, kRight},
-    {VK_DOWN, kDown},       {VK_PRIOR, kPageUp},    {VK_NEXT, kPageDown},
-    {VK_SELECT, kSelect},   {VK_PRINT, kPrint},     {VK_SNAPSHOT, kSnapshot},
-    {VK_INSERT, kInsert},   {VK_DELETE, kDelete},   {VK_HELP, kHelp},
-    {VK_MULTIPLY, kMultiply}, {VK_ADD, kAdd},       {VK_SEPARATOR, kSeparator},
+    {VK_BACK, kBack},         {VK_TAB, kTab},         {VK_CLEAR, kClear},
+    {VK_RETURN, kReturn},     {VK_PAUSE, kPause},     {VK_ESCAPE, kEscape},
+    {VK_SPACE, kSpace},       {VK_END, kEnd},         {VK_HOME, kHome},
+    {VK_LEFT, kLeft},         {VK_UP, kUp},           {VK_RIGHT, kRight},
+    {VK_DOWN, kDown},         {VK_PRIOR, kPageUp},    {VK_NEXT, kPageDown},
+    {VK_SELECT, kSelect},     {VK_PRINT, kPrint},     {VK_SNAPSHOT, kSnapshot},
+    {VK_INSERT, kInsert},     {VK_DELETE, kDelete},   {VK_HELP, kHelp},
+    {VK_MULTIPLY, kMultiply}, {VK_ADD, kAdd},         {VK_SEPARATOR, kSeparator},
     {VK_SUBTRACT, kSubtract}, {VK_DECIMAL, kDecimal}, {VK_DIVIDE, kDivide},
-    {VK_NUMLOCK, kNumLock}, {VK_SCROLL, kScroll},
+    {VK_NUMLOCK, kNumLock},   {VK_SCROLL, kScroll},
 }};
 
 constexpr unsigned char kModifierShift = 1;
@@ -88,12 +119,24 @@ int32 heldButtons(WPARAM keyState) {
 
 int32 buttonOfMessage(UINT message, WPARAM wParam) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP: return kLButton;
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: return kMButton;
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: return kRButton;
-    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK: case WM_XBUTTONUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+      return kLButton;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_MBUTTONUP:
+      return kMButton;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+      return kRButton;
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+    case WM_XBUTTONUP:
       return GET_XBUTTON_WPARAM(wParam) == XBUTTON2 ? kButton5 : kButton4;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

@@ -41,9 +41,9 @@ bool registerClass(HINSTANCE module, const std::wstring& name, WNDPROC procedure
 HINSTANCE frameModule() {
   if (void* module = moduleHandle()) return static_cast<HINSTANCE>(module);
   HMODULE own = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCWSTR>(&frameModule), &own);
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&frameModule), &own);
   return own;
 }
 
