@@ -181,6 +181,23 @@ TEST(FrameWindow, ClassLivesFromTheFirstFrameToTheLast) {
   third->forget();
 }
 
+TEST(FrameWindow, OutlivesAParentTheHostDestroysFirst) {
+  HostWindow& host = sharedHostWindow();
+  HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                                host.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(parent, nullptr);
+  auto* frame = new CFrame(CRect(0, 0, 50, 50), parent, nullptr);
+  const HWND child = GetWindow(parent, GW_CHILD);
+  ASSERT_NE(child, nullptr);
+  const std::wstring name = classOf(child);
+  DestroyWindow(parent);
+  EXPECT_FALSE(IsWindow(child));
+  frame->invalidRect(CRect(0, 0, 10, 10));
+  frame->idle();
+  frame->forget();
+  EXPECT_FALSE(classExists(name));
+}
+
 TEST(FrameWindow, WithoutAUsableParentThereIsNoWindowAndNoHarm) {
   for (void* parent : {static_cast<void*>(nullptr), reinterpret_cast<void*>(0x1234)}) {
     auto* frame = new CFrame(CRect(0, 0, 50, 50), parent, nullptr);

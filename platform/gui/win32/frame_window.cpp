@@ -43,6 +43,9 @@ class CWin32Window : public CFrameBackend {
 
   // Windows sends messages while CreateWindowEx runs, before it answers.
   void attach(HWND created) { window = created; }
+  // A host may destroy its window, and ours with it, before it closes the
+  // editor; the frame then lives on without one.
+  void detach() { window = nullptr; }
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
@@ -56,6 +59,7 @@ class CWin32Window : public CFrameBackend {
 
   CFrame& frame;
   HWND window = nullptr;
+  bool classHeld = false;
   COffscreen buffer;
   bool painting = false;
   // The button whose press took the mouse.
@@ -66,21 +70,22 @@ CWin32Window::CWin32Window(CFrame& frame_, HWND parent) : frame(frame_) {
   if (parent == nullptr || !IsWindow(parent)) return;
   const wchar_t* className = acquireFrameClass(frameProcedure);
   if (className == nullptr) return;
+  classHeld = true;
   const RECT place = windowRect(frame.getViewSize());
   window = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, place.left,
                            place.top, place.right - place.left, place.bottom - place.top, parent,
                            nullptr, frameModule(), this);
-  if (window == nullptr) releaseFrameClass();
 }
 
 CWin32Window::~CWin32Window() {
-  if (window == nullptr) return;
-  // Messages sent while the window goes away must not reach a frame that is
-  // being deleted.
-  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  if (GetCapture() == window) ReleaseCapture();
-  DestroyWindow(window);
-  releaseFrameClass();
+  if (window) {
+    // Messages sent while the window goes away must not reach a frame that
+    // is being deleted.
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    if (GetCapture() == window) ReleaseCapture();
+    DestroyWindow(window);
+  }
+  if (classHeld) releaseFrameClass();
 }
 
 void CWin32Window::invalidate(const CRect& rect) {
@@ -225,6 +230,11 @@ LRESULT CALLBACK frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
   auto* owner = reinterpret_cast<CWin32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (owner == nullptr || message == WM_NCCREATE)
     return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    owner->detach();
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
   // Windows calls us from its own code: nothing may be thrown back into it.
   try {
     return owner->handle(message, wParam, lParam);
