@@ -123,3 +123,19 @@ TEST_F(ParametersTest, RegistrationSetsTheDefaultAndAnswersTheIndex) {
   EXPECT_EQ(info.spare, "spare");
 }
 }  // namespace
+
+namespace {
+// A slider number past 127 addresses its low seven bits, never past the values.
+TEST(SliderNumbers, KeepTheirLowSevenBits) {
+  PluginInstance instance([](RecordingEffect& effect) {
+    effect.channelCount = 2;
+    effect.addSlider(130, nullptr, 0.75, 0.0, 1.0, 0.25, "", "", "", "Wrapped");
+  });
+  RecordingEffect& effect = *instance.effect;
+  EXPECT_EQ(effect.sliderValues[2], 0.75);
+  EXPECT_EQ(effect.sliderInfos[0].number, 130);
+  Effect_SetParameter(instance.plux, 0, 0.25);
+  EXPECT_EQ(effect.sliderValues[2], 0.25);
+  EXPECT_EQ(Effect_GetParameter(instance.plux, 0), 0.25);
+}
+}  // namespace
