@@ -14,11 +14,11 @@ namespace {
 template <typename Sample>
 std::vector<std::vector<Sample>> testSignal(std::int32_t frames) {
   std::vector<std::vector<Sample>> channels(2, std::vector<Sample>(static_cast<std::size_t>(frames)));
-  const Sample specials[] = {Sample(0.0), Sample(-0.0), std::numeric_limits<Sample>::denorm_min(),
+  const Sample edgeValues[] = {Sample(0.0), Sample(-0.0), std::numeric_limits<Sample>::denorm_min(),
                              std::numeric_limits<Sample>::max(), std::numeric_limits<Sample>::lowest(),
                              std::numeric_limits<Sample>::quiet_NaN(), Sample(0.1)};
   for (std::size_t i = 0; i < channels[0].size(); ++i) {
-    channels[0][i] = i < std::size(specials) ? specials[i] : Sample(std::sin(0.01 * double(i)));
+    channels[0][i] = i < std::size(edgeValues) ? edgeValues[i] : Sample(std::sin(0.01 * double(i)));
     channels[1][i] = Sample(-0.5 + 1e-3 * double(i));
   }
   return channels;
