@@ -51,10 +51,12 @@ void centreChannel(double& signal, double& runningMax, double& runningMin, doubl
 void TVorpexEffect::doSample() {
   sectionPreamble();
   // Three exponentials a frame would buy nothing: the factors depend on the
-  // sample rate alone.
-  if (!(host.currentSampleRate == factorsRate)) {
-    factors = chainFactorsFor(host.currentSampleRate);
-    factorsRate = host.currentSampleRate;
+  // sample rate alone. One read of the rate: a resume or restore on another
+  // thread may change it meanwhile, and the factors must match the rate kept.
+  const double rate = host.currentSampleRate;
+  if (!(rate == factorsRate)) {
+    factors = chainFactorsFor(rate);
+    factorsRate = rate;
   }
   measureInput();
   selectPair();
