@@ -35,6 +35,8 @@ void drawShapes(CPlux* plux) {
   Plux_LineTo(plux, 80, 50);
   Plux_MoveTo(plux, 5, 60);
   Plux_LineTo(plux, 5, 100);
+  Plux_MoveTo(plux, 20, 95);
+  Plux_LineTo(plux, 40, 115);
 }
 
 void drawText(CPlux* plux) {

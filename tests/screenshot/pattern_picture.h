@@ -1,7 +1,7 @@
 // The screenshot test's plug-in: an editor of 160 by 120 that paints a fixed
-// picture (rectangles filled and outlined, lines, text, the test bitmap from
-// an embedded resource) and keeps the last mouse press and release, which the
-// host reads back as parameters.
+// picture (rectangles filled and outlined, upright, level and slanted lines,
+// text, the test bitmap from an embedded resource) and keeps the last mouse
+// press and release, which the host reads back as parameters.
 #pragma once
 
 #include <cstdint>

@@ -99,6 +99,14 @@ std::vector<FixedPixel> fixedPixels() {
       {110, 62, kBack},
       {105, 63, kBack},
   };
+  // At 45 degrees a one-pixel line is its diagonal alone, both ends included.
+  for (int i = 0; i <= 20; ++i) pixels.push_back({20 + i, 95 + i, kLine});
+  for (int i = 0; i < 20; ++i) {
+    pixels.push_back({21 + i, 95 + i, kBack});
+    pixels.push_back({20 + i, 96 + i, kBack});
+  }
+  pixels.push_back({19, 94, kBack});
+  pixels.push_back({41, 116, kBack});
   // The whole bitmap at (100, 60) but its two see-through pixels at the end.
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x)

@@ -96,23 +96,33 @@ void CGdiplusDrawContext::fillPixels(const CPixelArea& area, const CColor& color
 }
 
 void CGdiplusDrawContext::fillPolygon(const std::vector<PointF>& points, const CColor& color) {
-  if (points.size() < 3 || !prepare()) return;
-  gpo::Brush brush = gpo::solidBrush(color);
-  if (!brush) return;
-  DllExports::GdipFillPolygon(graphics, brush.get(), points.data(), pointCount(points),
-                              FillModeAlternate);
+  fillPolygons({points}, color);
 }
 
-void CGdiplusDrawContext::fillPolygons(const std::vector<std::vector<PointF>>& polygons,
-                                       const CColor& color) {
+void CGdiplusDrawContext::fillPolygons(const CPolygons& polygons, const CColor& color) {
   if (!prepare()) return;
+  gpo::Brush brush = gpo::solidBrush(color);
+  if (!brush) return;
+  if (!isAntiAliased()) {
+    fillRuns(coveredRuns(polygons, clipPixels()), brush.get());
+    return;
+  }
   GpPath* path = nullptr;
   if (DllExports::GdipCreatePath(FillModeAlternate, &path) != Ok) return;
   const gpo::Path owned(path);
   for (const std::vector<PointF>& points : polygons)
     if (points.size() >= 3) DllExports::GdipAddPathPolygon(path, points.data(), pointCount(points));
-  gpo::Brush brush = gpo::solidBrush(color);
-  if (brush) DllExports::GdipFillPath(graphics, brush.get(), path);
+  DllExports::GdipFillPath(graphics, brush.get(), path);
+}
+
+void CGdiplusDrawContext::fillRuns(const std::vector<CPixelArea>& runs, GpSolidFill* brush) {
+  if (runs.empty()) return;
+  std::vector<GpRect> rects;
+  rects.reserve(runs.size());
+  for (const CPixelArea& run : runs)
+    rects.emplace_back(run.left, run.top, run.width(), run.height());
+  DllExports::GdipSetSmoothingMode(graphics, SmoothingModeNone);
+  DllExports::GdipFillRectanglesI(graphics, brush, rects.data(), static_cast<INT>(rects.size()));
 }
 
 void CGdiplusDrawContext::fillRect(const CRect& rect) {
@@ -185,14 +195,6 @@ void CGdiplusDrawContext::strokeLine(const CPoint& from, const CPoint& to) {
   const bool exact = !isAntiAliased();
   const CPoint a = exact ? pixelCentre(from) : CPoint(from.x + 0.5, from.y + 0.5);
   const CPoint b = exact ? pixelCentre(to) : CPoint(to.x + 0.5, to.y + 0.5);
-  // Upright and level lines are whole pixels: filled as such they cannot
-  // depend on how GDI+ rounds a polygon's edges.
-  if (exact && (a.x == b.x || a.y == b.y)) {
-    const CRect span(std::min(a.x, b.x) - 0.5, std::min(a.y, b.y) - 0.5, std::max(a.x, b.x) + 0.5,
-                     std::max(a.y, b.y) + 0.5);
-    fillPixels(pixelsOf(span), getFrameColor());
-    return;
-  }
   fillPolygon(lineOutline(a, b), getFrameColor());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/gui/win32/gdiplus_font.h"
 #include "platform/gui/win32/gdiplus_objects.h"
 #include "platform/gui/win32/pixel_area.h"
+#include "platform/gui/win32/scanline_fill.h"
 
 class CGdiplusDrawContext : public CDrawContext {
  public:
@@ -39,7 +40,8 @@ class CGdiplusDrawContext : public CDrawContext {
   void fillPixels(const CPixelArea& area, const CColor& color);
   void fillPolygon(const std::vector<Gdiplus::PointF>& points, const CColor& color);
   // Filled by the even-odd rule: a polygon inside another leaves a ring.
-  void fillPolygons(const std::vector<std::vector<Gdiplus::PointF>>& polygons, const CColor& color);
+  void fillPolygons(const CPolygons& polygons, const CColor& color);
+  void fillRuns(const std::vector<CPixelArea>& runs, Gdiplus::GpSolidFill* brush);
   const CGdiplusFont& currentFont();
 
   Gdiplus::GpGraphics* graphics;
