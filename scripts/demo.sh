@@ -150,11 +150,17 @@ fi
 log="$outdir/vsthost.txt"
 cd "$outdir"
 rm -f editor.bmp
-if ! "${display_run[@]}" "${run[@]}" "${actions[@]}" >"$log" 2>"$outdir/vsthost.err"; then
-  cat "$log" "$outdir/vsthost.err" >&2
-  fail "the host stopped (its output is in $log)"
-fi
+status=0
+"${display_run[@]}" "${run[@]}" "${actions[@]}" >"$log" 2>"$outdir/vsthost.err" || status=$?
 tr -d '\r' <"$log" >"$log.tmp" && mv "$log.tmp" "$log"
+if [ $status -ne 0 ]; then
+  # The editor comes last: when only it failed, the sound and its levels stand.
+  grep -q '^levels\.out\.' "$log" || { cat "$log" "$outdir/vsthost.err" >&2; fail "the host stopped"; }
+  echo "demo: no editor picture ($(grep -m1 '^error: ' "$log" || echo "the host stopped"))"
+fi
+if [ $use_wine -eq 1 ] && [ ${#display_run[@]} -eq 0 ] && [ -z "${DISPLAY:-}" ]; then
+  echo "demo: no editor picture (no X display and no xvfb-run)"
+fi
 
 if [ -f editor.bmp ]; then
   convert editor.bmp editor.png && rm -f editor.bmp
