@@ -15,6 +15,7 @@ Bounds verticalBounds(const CPolygons& polygons) {
   Bounds bounds{HUGE_VAL, -HUGE_VAL};
   for (const std::vector<PointF>& polygon : polygons)
     for (const PointF& point : polygon) {
+      if (!std::isfinite(point.Y)) continue;
       bounds.top = std::min<double>(bounds.top, point.Y);
       bounds.bottom = std::max<double>(bounds.bottom, point.Y);
     }
@@ -31,7 +32,9 @@ void crossings(const CPolygons& polygons, double y, std::vector<double>& out) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
       const PointF& p = polygon[i];
       const PointF& q = polygon[(i + 1) % polygon.size()];
-      if ((p.Y <= y) == (q.Y <= y)) continue;
+      if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(q.X) ||
+          !std::isfinite(q.Y) || (p.Y <= y) == (q.Y <= y))
+        continue;
       const double t = (y - p.Y) / (static_cast<double>(q.Y) - p.Y);
       out.push_back(p.X + t * (static_cast<double>(q.X) - p.X));
     }
