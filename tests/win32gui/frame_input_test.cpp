@@ -109,6 +109,19 @@ TEST_F(FrameInput, AViewLosingTheMouseToAnotherWindowHearsOfTheRelease) {
   EXPECT_EQ(view->mouse.size(), 4u);
 }
 
+TEST_F(FrameInput, ClosingTheFrameDuringAPressReleasesTheButton) {
+  view->remember();
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
+  ASSERT_EQ(GetCapture(), child);
+  frame->forget();
+  frame = new CFrame(CRect(0, 0, 120, 80), host.handle(), nullptr);
+  ASSERT_EQ(view->mouse.size(), 2u);
+  EXPECT_EQ(view->mouse[1].kind, MouseEvent::kUp);
+  EXPECT_EQ(view->mouse[1].buttons, kLButton);
+  EXPECT_EQ(GetCapture(), nullptr);
+  view->forget();
+}
+
 TEST_F(FrameInput, APressNoViewTakesCapturesNothing) {
   frame->removeView(view);
   send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);

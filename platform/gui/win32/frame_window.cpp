@@ -79,6 +79,9 @@ CWin32Window::CWin32Window(CFrame& frame_, HWND parent) : frame(frame_) {
 
 CWin32Window::~CWin32Window() {
   if (window) {
+    // A press still held when the editor closes gets its release now, or the
+    // effect would take the button for held when the editor opens again.
+    captureLost(nullptr);
     // Messages sent while the window goes away must not reach a frame that
     // is being deleted.
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
