@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/resource_ids.h"
 #include "platform/os/resources.h"
 
 namespace {
@@ -31,25 +32,10 @@ bool sameText(const std::string& a, const char* b) {
   return true;
 }
 
-constexpr bool validId(std::int32_t id) { return id >= 0 && id <= 0xffff; }
-
-// "#123" stands for the id 123, as in the Windows resource functions.
-bool parseIdName(const char* name, std::int32_t& id) {
-  if (name[0] != '#' || name[1] == '\0') return false;
-  long value = 0;
-  for (const char* c = name + 1; *c; ++c) {
-    if (*c < '0' || *c > '9') return false;
-    value = value * 10 + (*c - '0');
-    if (value > 0xffff) return false;
-  }
-  id = static_cast<std::int32_t>(value);
-  return true;
-}
-
 }  // namespace
 
 ResourceBytes findResource(const char* type, std::int32_t id) {
-  if (type == nullptr || !validId(id)) return {};
+  if (type == nullptr || !validResourceId(id)) return {};
   for (const ResourceEntry& entry : table())
     if (entry.id == id && sameText(entry.type, type)) return entry.bytes;
   return {};
@@ -58,7 +44,7 @@ ResourceBytes findResource(const char* type, std::int32_t id) {
 ResourceBytes findResource(const char* type, const char* name) {
   if (type == nullptr || name == nullptr || *name == '\0') return {};
   std::int32_t id = 0;
-  if (parseIdName(name, id)) return findResource(type, id);
+  if (parseResourceIdName(name, id)) return findResource(type, id);
   for (const ResourceEntry& entry : table())
     if (!entry.name.empty() && sameText(entry.name, name) && sameText(entry.type, type))
       return entry.bytes;
@@ -68,5 +54,5 @@ ResourceBytes findResource(const char* type, const char* name) {
 void registerResource(const char* type, std::int32_t id, const char* name,
                       const unsigned char* data, std::size_t size) {
   if (type == nullptr || data == nullptr) return;
-  table().push_back({type, validId(id) ? id : -1, name ? name : "", {data, size}});
+  table().push_back({type, validResourceId(id) ? id : -1, name ? name : "", {data, size}});
 }
