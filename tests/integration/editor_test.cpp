@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "tests/integration/bmp_pixels.h"
 #include "tests/integration/host_runner.h"
 
 namespace {
@@ -21,32 +20,6 @@ std::string noWindow() {
   if (!host().underWine()) return "the Linux host has no editor window";
   if (!haveDisplay()) return "no X display (run under xvfb-run)";
   return "";
-}
-
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> bytes;
-  // 0xRRGGBB of a pixel of the 24-bit bottom-up file vsthost writes.
-  unsigned pixel(int x, int y) const {
-    std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    std::size_t at = 54 + (height - 1 - y) * row + static_cast<std::size_t>(x) * 3;
-    return bytes[at + 2] << 16 | bytes[at + 1] << 8 | bytes[at];
-  }
-};
-
-Bitmap readBmp(const std::string& path) {
-  Bitmap bitmap;
-  std::ifstream file(path, std::ios::binary);
-  bitmap.bytes.assign(std::istreambuf_iterator<char>(file), {});
-  if (bitmap.bytes.size() < 54 || bitmap.bytes[0] != 'B' || bitmap.bytes[1] != 'M') return bitmap;
-  auto read32 = [&](std::size_t at) {
-    return bitmap.bytes[at] | bitmap.bytes[at + 1] << 8 | bitmap.bytes[at + 2] << 16 |
-           bitmap.bytes[at + 3] << 24;
-  };
-  bitmap.width = read32(18);
-  bitmap.height = read32(22);
-  return bitmap;
 }
 
 TEST(Editor, TheLinuxHostSaysUnsupported) {
@@ -67,13 +40,13 @@ TEST(Editor, OpensInAWindowOfItsSizeAndIsPictured) {
   ASSERT_EQ(out.exitCode, 0) << out.dump();
   EXPECT_EQ(out.value("editor.window"), "200x100");
   EXPECT_EQ(out.value("editor.open"), "1");
-  Bitmap bitmap = readBmp(shot);
-  ASSERT_EQ(bitmap.width, 200);
-  ASSERT_EQ(bitmap.height, 100);
+  Picture picture = readBmp(shot);
+  ASSERT_EQ(picture.width, 200);
+  ASSERT_EQ(picture.height, 100);
   // The module paints its whole editor one colour; the host's own background is
   // 0x204060, so a corner of that colour means the editor did not cover the window.
   for (auto [x, y] : {std::pair{0, 0}, {10, 10}, {199, 99}, {100, 50}})
-    EXPECT_EQ(bitmap.pixel(x, y), 0xc82828u) << x << "," << y;
+    EXPECT_EQ(picture.at(x, y), 0xc82828u) << x << "," << y;
 }
 
 TEST(Editor, UnpairedOpenAndCloseCallsAreSurvived) {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 
+#include "tests/integration/bmp_pixels.h"
 #include "tests/product/product_runs.h"
 
 namespace {
@@ -18,31 +17,6 @@ std::string noWindow() {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return "no X display (run under xvfb-run)";
   return "";
-}
-
-// Width, height and the distinct colours of the 24-bit BMP vsthost writes.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::set<unsigned> colours;
-};
-
-Picture readPicture(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<unsigned char> b{std::istreambuf_iterator<char>(file), {}};
-  Picture picture;
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return picture;
-  auto read32 = [&](std::size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24; };
-  picture.width = read32(18);
-  picture.height = read32(22);
-  std::size_t row = (static_cast<std::size_t>(picture.width) * 3 + 3) & ~std::size_t{3};
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      std::size_t at = 54 + y * row + static_cast<std::size_t>(x) * 3;
-      if (at + 2 < b.size()) picture.colours.insert(b[at + 2] << 16 | b[at + 1] << 8 | b[at]);
-    }
-  }
-  return picture;
 }
 
 TEST(ProductEditor, TheLinuxHostSaysUnsupported) {
@@ -62,12 +36,13 @@ TEST(ProductEditor, OpensAtItsSizeAndPaintsWhileAudioRuns) {
   ASSERT_EQ(out.exitCode, 0) << out.dump();
   EXPECT_EQ(out.value("editor.window"), "300x400");
   EXPECT_EQ(out.value("editor.open"), "1");
-  Picture picture = readPicture(shot);
+  const Picture picture = readBmp(shot);
   EXPECT_EQ(picture.width, 300);
   EXPECT_EQ(picture.height, 400);
+  const std::set<std::uint32_t> colours(picture.rgb.begin(), picture.rgb.end());
   // A photograph, a logo and buttons: far more than the host's one background colour.
-  EXPECT_GT(picture.colours.size(), 100u);
-  EXPECT_EQ(picture.colours.count(0x204060u), 0u);
+  EXPECT_GT(colours.size(), 100u);
+  EXPECT_EQ(colours.count(0x204060u), 0u);
 }
 
 TEST(ProductEditor, UnpairedOpenAndCloseCallsAreSurvived) {

@@ -1,22 +1,11 @@
-// The pixels of the pattern that the kit's rules fix, and reading the host's
-// screenshot. Colours are 0xRRGGBB.
+// The pixels of the pattern that the kit's rules fix, checked on the host's
+// screenshot and on the cairo picture alike. Colours are 0xRRGGBB.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> rgb;  // top row first
-
-  bool empty() const { return width <= 0 || height <= 0; }
-  std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
-};
-
-// The 24-bit bottom-up BMP vsthost writes; empty when it is not one.
-Picture readBmp(const std::string& path);
+#include "tests/integration/bmp_pixels.h"
 
 struct FixedPixel {
   int x, y;
