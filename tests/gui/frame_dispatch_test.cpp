@@ -3,30 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/cframe.h"
+#include "tests/gui/state_context.h"
 #include "tests/gui/recording_view.h"
 
 namespace {
-
-// A context that keeps only the state, so paints can run on any backend.
-class StateContext : public CDrawContext {
- public:
-  explicit StateContext(const CRect& clip) : CDrawContext(clip) {}
-  std::vector<CRect> fills;
-
- protected:
-  void fillRect(const CRect& rect) override { fills.push_back(rect); }
-  void strokeRect(const CRect&) override {}
-  void fillEllipse(const CRect&) override {}
-  void strokeEllipse(const CRect&) override {}
-  void fillArc(const CRect&, double, double) override {}
-  void strokeArc(const CRect&, double, double) override {}
-  void strokeLine(const CPoint&, const CPoint&) override {}
-  void setPixel(int32, int32, const CColor&) override {}
-  void blendPixels(const CBitmapPixels&, const CPoint&) override {}
-  double measureText(const char*, CTextEncoding) override { return 0; }
-  CFontMetrics fontMetrics() override { return {}; }
-  void showText(const char*, CTextEncoding, const CPoint&, const CRect&, bool) override {}
-};
 
 class FrameDispatch : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "platform/gui/cfontdesc.h"
 #include "platform/gui/cframe.h"
 #include "platform/vst/audioeffect.h"
+#include "tests/gui/state_context.h"
 
 namespace {
 
@@ -17,26 +18,6 @@ class WatchedView : public CView {
 
  private:
   bool& deleted;
-};
-
-// A draw context that draws nothing: enough for the state and font rules.
-class NullContext : public CDrawContext {
- public:
-  NullContext() : CDrawContext(CRect(0, 0, 10, 10)) {}
-
- protected:
-  void fillRect(const CRect&) override {}
-  void strokeRect(const CRect&) override {}
-  void fillEllipse(const CRect&) override {}
-  void strokeEllipse(const CRect&) override {}
-  void fillArc(const CRect&, double, double) override {}
-  void strokeArc(const CRect&, double, double) override {}
-  void strokeLine(const CPoint&, const CPoint&) override {}
-  void setPixel(int32, int32, const CColor&) override {}
-  void blendPixels(const CBitmapPixels&, const CPoint&) override {}
-  double measureText(const char*, CTextEncoding) override { return 0; }
-  CFontMetrics fontMetrics() override { return {}; }
-  void showText(const char*, CTextEncoding, const CPoint&, const CRect&, bool) override {}
 };
 
 TEST(KitObjects, ForgetDeletesAtZeroReferences) {
@@ -116,7 +97,7 @@ TEST(KitObjects, RectNormalizeBoundAndUnite) {
 }
 
 TEST(KitObjects, SetFontDerivesADescriptionWhenSizeOrStyleDiffer) {
-  auto* context = new NullContext;
+  auto* context = new StateContext;
   ASSERT_NE(context->getFont(), nullptr);
 
   auto* face = new CFontDesc("Courier New", 0, 0);
@@ -143,7 +124,7 @@ TEST(KitObjects, SetFontDerivesADescriptionWhenSizeOrStyleDiffer) {
 }
 
 TEST(KitObjects, PointReadsAnswerOpaqueBlack) {
-  NullContext context;
+  StateContext context;
   EXPECT_EQ(context.getPoint(CPoint(3, 4)), (CColor{0, 0, 0, 255}));
 }
 
