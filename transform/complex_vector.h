@@ -1,7 +1,8 @@
 // One complex double as a two-lane vector (real lane first), the unit every
 // butterfly of the FFT works on. Loads and stores go through memcpy, so buffers
 // need only the alignment of a double (8 bytes is all a 32-bit Windows heap
-// promises). GCC maps the lanes onto SSE2 on both targets.
+// promises). The compiler maps the lanes onto SSE2 on both targets; the lane
+// picks use __builtin_shufflevector, the one spelling GCC (12 on) and clang share.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,9 @@ inline V2 load(const double* p) {
 inline void store(double* p, V2 v) { std::memcpy(p, &v, sizeof v); }
 
 constexpr V2 splat(double x) { return V2{x, x}; }
-inline V2 realLanes(V2 v) { return __builtin_shuffle(v, V2Bits{0, 0}); }
-inline V2 imagLanes(V2 v) { return __builtin_shuffle(v, V2Bits{1, 1}); }
-inline V2 swapLanes(V2 v) { return __builtin_shuffle(v, V2Bits{1, 0}); }
+inline V2 realLanes(V2 v) { return __builtin_shufflevector(v, v, 0, 0); }
+inline V2 imagLanes(V2 v) { return __builtin_shufflevector(v, v, 1, 1); }
+inline V2 swapLanes(V2 v) { return __builtin_shufflevector(v, v, 1, 0); }
 
 // Sign flips are exact, so a bit operation stands in for a multiplication by -1.
 inline constexpr std::int64_t kSignBit = INT64_MIN;
