@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,8 +13,12 @@ constexpr std::int32_t kUniqueId = 'P' << 24 | 'q' << 16 | 'T' << 8 | 'm';
 constexpr std::int32_t kEditorWidth = 200;
 constexpr std::int32_t kEditorHeight = 100;
 
+// Cuts the name at the host's limit; the cut is the point, so no snprintf,
+// which optimising GCC warns about for exactly that.
 bool copyName(char* text, const char* name, std::size_t limit) {
-  std::snprintf(text, limit + 1, "%s", name);
+  const std::size_t length = std::min(std::strlen(name), limit);
+  std::memcpy(text, name, length);
+  text[length] = '\0';
   return true;
 }
 
