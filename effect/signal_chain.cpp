@@ -20,22 +20,25 @@ constexpr double kGainPerDoubling = 6.0;
 constexpr double kClipLimit = 1.0;
 
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
-bool switchOn(double value) { return isTrue(finiteOrZero(value)); }
+// The host, the editor or a restore may be writing it meanwhile: one read.
+bool switchOn(const double& value) { return isTrue(finiteOrZero(loadShared(value))); }
 
+// The level is shared: the editor draws it.
 void followPeak(double magnitude, double release, double floorLevel, double& envelope,
                 double& envelopeLevel) {
   envelope = finiteOrZero(std::max(magnitude, release * envelope));
-  envelopeLevel = finiteOrZero(std::max(floorLevel, level(envelope)));
+  storeShared(envelopeLevel, finiteOrZero(std::max(floorLevel, level(envelope))));
 }
 
 double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }
 
 // First-order high-pass (1 - z^-1) / (1 - 0.9 z^-1). Its pole is fixed, so its
 // corner moves with the sample rate: 669.5 Hz at 44.1 kHz, twice that at 88.2.
+// Its states are shared: a resume or a restore clears them while audio may run.
 void highPass(double& signal, double& prevIn, double& prevOut) {
-  const double y = finiteOrZero(kPreFilterPole * prevOut + signal - prevIn);
-  prevOut = y;
-  prevIn = signal;
+  const double y = finiteOrZero(kPreFilterPole * loadShared(prevOut) + signal - loadShared(prevIn));
+  storeShared(prevOut, y);
+  storeShared(prevIn, signal);
   signal = y;
 }
 
@@ -53,7 +56,7 @@ void TVorpexEffect::doSample() {
   // Three exponentials a frame would buy nothing: the factors depend on the
   // sample rate alone. One read of the rate: a resume or restore on another
   // thread may change it meanwhile, and the factors must match the rate kept.
-  const double rate = host.currentSampleRate;
+  const double rate = loadShared(host.currentSampleRate);
   if (!(rate == factorsRate)) {
     factors = chainFactorsFor(rate);
     factorsRate = rate;

@@ -10,12 +10,15 @@
 #include <limits>
 
 #include "effect/chain_factors.h"
+#include "runtime/shared_values.h"
 #include "runtime/tvorpex.h"
 #include "runtime/value_rules.h"
 
 // What the host told us, and the copies that section code reads. The host value
 // is what initRefresh and blockPrelude write; sectionPreamble refreshes the copy.
-struct HostValues {
+// A resume or a restore writes them on the host's thread, every section's
+// preamble on its own, the audio thread reads them: all accesses are shared.
+struct alignas(kSharedRealAlignment) HostValues {
   double hostSampleRate = 0.0;
   double hostInputCount = 0.0;
   double hostBlockSize = 0.0;
@@ -37,7 +40,10 @@ struct HostValues {
 };
 
 // The state of the per-frame chain; the four levels are what the editor draws.
-struct ChainState {
+// Only the audio thread touches it, except the levels, which the editor reads,
+// and the pre-filter states, which a resume or a restore clears while audio may
+// run: those are accessed as shared values.
+struct alignas(kSharedRealAlignment) ChainState {
   double inputEnvelopeLeft = 0.0;
   double inputEnvelopeRight = 0.0;
   double inputLevelLeft = 0.0;
@@ -88,7 +94,7 @@ class TVorpexEffect : public TVorpex {
 
   HostValues host;
   ChainState chain;
-  double versionNumber = 0.0;
+  alignas(kSharedRealAlignment) double versionNumber = 0.0;  // set by init, drawn by the editor
   double serializeIndex = 0.0;
 
   // ---- editor picture -------------------------------------------------------
