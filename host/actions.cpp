@@ -40,7 +40,7 @@ constexpr ActionEntry kActions[] = {
     {"process", actionProcess,
      "process=SOURCE[,KEY=VALUE...]: SOURCE sine|noise|constant|alternating|silence|impulse|demo|wav;"
      " keys frames, block, calls, amp, freq, seed, in, out, precision=float|double,"
-     " buffers=separate|inplace, fill, automate=INDEX, save-in=PATH"},
+     " buffers=separate|inplace, fill, automate=INDEX, restore=CHUNKFILE, save-in=PATH"},
     {"levels", actionLevels, "levels=PATH[,NAME]: peak, RMS, DC and the part below 60 Hz of a WAV"},
     {"chunk-save", actionChunkSave, "chunk-save=PATH[,program]: effGetChunk into a file"},
     {"chunk-load", actionChunkLoad, "chunk-load=PATH[,program]: effSetChunk from a file"},

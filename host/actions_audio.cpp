@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/action_args.h"
@@ -46,6 +48,14 @@ bool choiceKey(const std::string& value, const char* yes, const char* no, bool& 
   return true;
 }
 
+bool chunkFileKey(const Action& action, const std::string& path, std::vector<char>& chunk) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return failAction(action, "cannot read " + path);
+  chunk.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (chunk.empty()) return failAction(action, "empty chunk file " + path);
+  return true;
+}
+
 bool readKey(const Action& action, const std::string& key, const std::string& value,
              ProcessRequest& request) {
   AudioRunSpec& run = request.run;
@@ -57,6 +67,7 @@ bool readKey(const Action& action, const std::string& key, const std::string& va
   if (key == "calls") return integerKey(action, key, value, 0, 1 << 20, run.zeroCalls);
   if (key == "seed") return integerKey(action, key, value, 0, 0xffffffffLL, request.signal.seed);
   if (key == "automate") return integerKey(action, key, value, 0, (1LL << 31) - 1, run.automateIndex);
+  if (key == "restore") return chunkFileKey(action, value, run.restoreChunk);
   if (key == "amp") return realKey(action, key, value, request.signal.amplitude);
   if (key == "freq") return realKey(action, key, value, request.signal.frequency);
   if (key == "fill") return realKey(action, key, value, run.fill);
@@ -137,6 +148,7 @@ void reportResult(const ProcessRequest& request, const AudioRunResult& result) {
   if (!request.run.inPlace) report("process.inputs.untouched", result.inputsUntouched ? 1 : 0);
   report("process.outputs.untouched", result.outputsUntouched ? 1 : 0);
   if (request.run.automateIndex >= 0) report("process.automate.sets", result.automateSets);
+  if (!request.run.restoreChunk.empty()) report("process.restores", result.restores);
   for (std::size_t c = 0; c < result.stats.size(); ++c) {
     const ChannelStats& stats = result.stats[c];
     std::string key = "process.out." + std::to_string(c);

@@ -139,6 +139,23 @@ void automate(Plugin& plugin, VstInt32 index, std::atomic<bool>& started,
   }
 }
 
+// Saves and restores the state in turn until the audio is done, as a host's
+// editor thread does on preset changes; started like automate().
+void restore(Plugin& plugin, const std::vector<char>& chunk, std::atomic<bool>& started,
+             const std::atomic<bool>& done, long long& restores) {
+  started = true;
+  std::vector<char> bytes;
+  while (!done) {
+    void* saved = nullptr;
+    (void)plugin.dispatch(effGetChunk, 0, 0, &saved);
+    // A fresh copy each time: the plug-in may keep nothing of the host's buffer.
+    bytes = chunk;
+    plugin.dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data());
+    ++restores;
+    std::this_thread::yield();
+  }
+}
+
 }  // namespace
 
 AudioRunResult runAudio(Plugin& plugin, const AudioRunSpec& spec, const AudioData& input,
@@ -146,15 +163,22 @@ AudioRunResult runAudio(Plugin& plugin, const AudioRunSpec& spec, const AudioDat
   AudioRunResult result;
   result.output.sampleRate = hostState().sampleRate.load();
   result.output.channels.assign(std::max(plugin.record().numOutputs, 0), {});
-  std::atomic<bool> started{spec.automateIndex < 0};
+  const bool restoring = !spec.restoreChunk.empty();
+  // The audio waits for every second thread there is.
+  const int waiting = (spec.automateIndex >= 0) + restoring;
+  std::atomic<bool> automationStarted{false}, restoreStarted{false};
   std::atomic<bool> done{false};
   std::thread automation;
   if (spec.automateIndex >= 0)
-    automation = std::thread(automate, std::ref(plugin), spec.automateIndex, std::ref(started),
+    automation = std::thread(automate, std::ref(plugin), spec.automateIndex, std::ref(automationStarted),
                              std::cref(done), std::ref(result.automateSets));
+  std::thread restorer;
+  if (restoring)
+    restorer = std::thread(restore, std::ref(plugin), std::cref(spec.restoreChunk),
+                           std::ref(restoreStarted), std::cref(done), std::ref(result.restores));
   std::thread audio([&] {
     markAudioThread();
-    while (!started) std::this_thread::yield();
+    while (automationStarted.load() + restoreStarted.load() < waiting) std::this_thread::yield();
     if (spec.doublePrecision) {
       processBlocks<double>(plugin, spec, input, frames, result);
     } else {
@@ -164,6 +188,7 @@ AudioRunResult runAudio(Plugin& plugin, const AudioRunSpec& spec, const AudioDat
   });
   audio.join();
   if (automation.joinable()) automation.join();
+  if (restorer.joinable()) restorer.join();
   for (const auto& channel : result.output.channels) result.stats.push_back(statsOf(channel));
   return result;
 }

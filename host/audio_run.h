@@ -17,6 +17,8 @@ struct AudioRunSpec {
   bool inPlace = false;
   double fill = 0.0;       // what separate output buffers hold before each call
   int automateIndex = -1;  // >= 0: a second thread sets this parameter while audio runs
+  // Not empty: a second thread saves the state and restores this chunk while audio runs.
+  std::vector<char> restoreChunk;
 };
 
 struct ChannelStats {
@@ -33,6 +35,7 @@ struct AudioRunResult {
   bool inputsUntouched = true;   // separate buffers only
   bool outputsUntouched = true;  // every output still holds what it held before the call
   long long automateSets = 0;
+  long long restores = 0;
   AudioData output;
   std::vector<ChannelStats> stats;
 };

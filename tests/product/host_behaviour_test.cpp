@@ -1,6 +1,6 @@
 // What real hosts do to a plug-in, done to the product: odd block sizes and
 // sample rates, in-place and separate buffers, and parameters set from another
-// thread while audio runs.
+// thread while audio runs, and the state saved and restored from one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,6 +114,29 @@ TEST(ProductHost, SwitchesSetFromAnotherThreadWhileAudioRuns) {
         EXPECT_LE(out.number("process.out.0.peak"), 1.0) << label;
       }
     }
+  }
+}
+
+TEST(ProductHost, StateSavedAndRestoredFromAnotherThreadWhileAudioRuns) {
+  // A chunk with every switch changed from the defaults, so each restore moves them.
+  const std::string path = host().workPath("threads.chunk");
+  HostOutput saved = host().run(Module::recording,
+                                product::joined({"open", "resume"},
+                                                product::joined(product::setSwitches({1, 1, 1, 0}),
+                                                                {"chunk-save=" + path})));
+  ASSERT_EQ(saved.exitCode, 0) << saved.dump();
+  for (const char* precision : {"float", "double"}) {
+    HostOutput out = host().run(Module::recording,
+                                {"open", "rate=44100", "block=64", "resume",
+                                 std::string("process=demo,frames=44100,block=64,restore=") + path +
+                                     ",precision=" + precision,
+                                 "get=0"});
+    ASSERT_EQ(out.exitCode, 0) << precision << "\n" << out.dump();
+    EXPECT_GT(out.number("process.restores"), 0) << precision;
+    EXPECT_EQ(out.value("param.0.value"), "1") << precision;
+    for (const char* channel : {"0", "1"})
+      EXPECT_EQ(out.value(std::string("process.out.") + channel + ".nonfinite"), "0") << precision;
+    EXPECT_LE(out.number("process.out.0.peak"), 1.0) << precision;
   }
 }
 
