@@ -15,11 +15,25 @@
 
 namespace {
 
-EditorWindow* parentWindow = nullptr;
+// The host's own window where the platform has one (Win32): the editor opens
+// inside it, paints when its messages are pumped, and takes clicks.
+class ReplayWindow : public FuzzWindow {
+ public:
+  explicit ReplayWindow(EditorWindow* window) : window_(window) {}
+  void* parent() override { return window_ ? window_->parentHandle() : nullptr; }
+  void pump() override {
+    if (window_) window_->pumpMessages();
+  }
+  void pointer(FuzzPointer what, int x, int y) override {
+    if (!window_) return;
+    std::string error;
+    if (what == FuzzPointer::press) window_->press(x, y, error);
+    if (what == FuzzPointer::release) window_->release(x, y, error);
+  }
 
-void pumpParent() {
-  if (parentWindow) parentWindow->pumpMessages();
-}
+ private:
+  EditorWindow* window_;
+};
 
 std::vector<std::filesystem::path> inputsOf(int argc, char** argv) {
   std::vector<std::filesystem::path> files;
@@ -56,11 +70,8 @@ int main(int argc, char** argv) {
   // The editor opens inside a real window where the platform has one.
   EditorWindow window;
   std::string error;
-  FuzzWindow hooks;
-  if (EditorWindow::supported() && window.create(300, 400, error)) {
-    parentWindow = &window;
-    hooks = FuzzWindow{window.parentHandle(), pumpParent};
-  }
+  const bool windowed = EditorWindow::supported() && window.create(300, 400, error);
+  ReplayWindow hooks(windowed ? &window : nullptr);
   const std::vector<std::filesystem::path> files = inputsOf(argc, argv);
   for (const auto& path : files) {
     const std::vector<std::uint8_t> bytes = contentsOf(path);
@@ -69,7 +80,6 @@ int main(int argc, char** argv) {
     runFuzzSession(module.entry, bytes.data(), bytes.size(), hooks);
   }
   std::printf("replayed %zu inputs\n", files.size());
-  parentWindow = nullptr;
   window.destroy();
   unloadModule(module);
   return files.empty() ? 1 : 0;

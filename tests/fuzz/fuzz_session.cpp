@@ -54,7 +54,7 @@ const char* const kCanDos[] = {"receiveVstEvents", "receiveVstMidiEvent", "sendV
 
 class Session {
  public:
-  Session(const std::uint8_t* data, std::size_t size, const FuzzWindow& window)
+  Session(const std::uint8_t* data, std::size_t size, FuzzWindow& window)
       : in_(data, size), window_(window) {}
 
   void run(FuzzEntryProc entry) {
@@ -72,7 +72,7 @@ class Session {
         dispatch(effOpen);
         for (int calls = 0; calls < kMaxCalls && !in_.empty(); ++calls) step();
       }
-      if (editorOpen_) dispatch(effEditClose);
+      if (editorOpen_) closeEditor();
       dispatch(effClose);
     }
     endFuzzHost();
@@ -201,17 +201,16 @@ class Session {
         break;
       }
       case 1:  // a second open without a close is something hosts do
-        editorOpen_ = dispatch(effEditOpen, 0, 0, window_.parent) != 0 || editorOpen_;
+        if (editorOpen_) window_.closing();
+        editorOpen_ = dispatch(effEditOpen, 0, 0, window_.parent()) != 0;
+        if (editorOpen_) window_.opened(effect_);
         break;
-      case 2:
-        dispatch(effEditClose);
-        editorOpen_ = false;
-        break;
+      case 2: closeEditor(); break;
       case 3: {
         const int idles = in_.range(1, 4);
         for (int i = 0; i < idles; ++i) {
           dispatch(effEditIdle);
-          if (window_.pump) window_.pump();
+          window_.pump();
         }
         break;
       }
@@ -220,10 +219,25 @@ class Session {
         dispatch(effEditDraw, 0, 0, &area);
         break;
       }
-      default:
-        dispatch(effEditMouse, in_.range(-50, 350), in_.range(-50, 450));
+      default: {
+        const int x = in_.range(-20, 320);
+        const int y = in_.range(-20, 420);
+        switch (in_.byte() % 4) {
+          case 0: window_.pointer(FuzzPointer::press, x, y); break;
+          case 1: window_.pointer(FuzzPointer::release, x, y); break;
+          case 2: window_.pointer(FuzzPointer::move, x, y); break;
+          default: dispatch(effEditMouse, x, y); break;
+        }
         break;
+      }
     }
+  }
+
+  // Unpaired closes are something hosts do too.
+  void closeEditor() {
+    if (editorOpen_) window_.closing();
+    dispatch(effEditClose);
+    editorOpen_ = false;
   }
 
   TextBuffer hostText(std::size_t limit) {
@@ -302,7 +316,7 @@ class Session {
   }
 
   FuzzInput in_;
-  FuzzWindow window_;
+  FuzzWindow& window_;
   AEffect* effect_ = nullptr;
   VstInt32 inputs_ = 0;
   VstInt32 outputs_ = 0;
@@ -315,6 +329,6 @@ class Session {
 }  // namespace
 
 void runFuzzSession(FuzzEntryProc entry, const std::uint8_t* data, std::size_t size,
-                    const FuzzWindow& window) {
+                    FuzzWindow& window) {
   Session(data, size, window).run(entry);
 }

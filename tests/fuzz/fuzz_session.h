@@ -12,13 +12,22 @@
 
 using FuzzEntryProc = AEffect* (*)(audioMasterCallback host);
 
-struct FuzzWindow {
-  void* parent = nullptr;     // what effEditOpen receives
-  void (*pump)() = nullptr;   // lets the window system deliver what the editor asked for
+enum class FuzzPointer { press, release, move };
+
+// The window system around the editor, as far as a platform has one: the
+// parent handed to effEditOpen, the paints it delivers on idle, the pointer.
+class FuzzWindow {
+ public:
+  virtual ~FuzzWindow() = default;
+  virtual void* parent() { return nullptr; }
+  virtual void opened(AEffect* /*effect*/) {}
+  virtual void closing() {}
+  virtual void pump() {}
+  virtual void pointer(FuzzPointer /*what*/, int /*x*/, int /*y*/) {}
 };
 
 // Runs one session to its effClose. A fault the plug-in shows through the
 // interface itself (a wrong magic, a separate input written to, a text past the
 // host's buffer) aborts, so the fuzzer and the replayers both see it.
 void runFuzzSession(FuzzEntryProc entry, const std::uint8_t* data, std::size_t size,
-                    const FuzzWindow& window);
+                    FuzzWindow& window);
