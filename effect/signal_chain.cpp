@@ -43,10 +43,14 @@ void highPass(double& signal, double& prevIn, double& prevOut) {
 }
 
 // The running maximum follows each peak and otherwise falls by the step; the
-// minimum mirrors it; the signal is measured from their midpoint.
+// minimum mirrors it; the signal is measured from their midpoint. They follow
+// a working value only as far as kCentringReach: one that goes further is a
+// fault upstream, and at a step a frame the extremes would take minutes to
+// fall back from it. The signal itself passes on as it is.
 void centreChannel(double& signal, double& runningMax, double& runningMin, double step) {
-  runningMax = finiteOrZero(std::max(runningMax, signal) - step);
-  runningMin = finiteOrZero(std::min(runningMin, signal) + step);
+  const double followed = std::clamp(signal, -kCentringReach, kCentringReach);
+  runningMax = finiteOrZero(std::max(runningMax, followed) - step);
+  runningMin = finiteOrZero(std::min(runningMin, followed) + step);
   signal = finiteOrZero(signal - (runningMax + runningMin) * kHalf);
 }
 }  // namespace

@@ -68,6 +68,17 @@ struct alignas(kSharedRealAlignment) ChainState {
   double outputLevelRight = 0.0;
 };
 
+// How far the centring stage's running maximum and minimum follow a working
+// value. An input within +-2 (+6 dBFS) keeps every working value within +-4:
+// mono takes a mean, the pre-filter's gain is at most 2 (the sum of the
+// magnitudes of its impulse response, 1 + 0.1 / (1 - 0.9)), pre-compression
+// lowers anything above full scale. Up to 4.5, a margin of 1 dB, the stage is
+// therefore untouched for every sane signal; beyond it lies no signal but a
+// fault upstream (a filter blown up, a corrupt sample). The reach is also how
+// far the extremes must fall back after such a fault, at the sample rate x
+// 1e-7 per frame: (4.5 - 0.5) / 0.00441 frames, 21 ms, at 44.1 kHz.
+inline constexpr double kCentringReach = 4.5;
+
 // Slider numbers of the four switches; 0 switches a stage on (the bypass off).
 inline constexpr std::int32_t kPreCompressionSlider = 1;
 inline constexpr std::int32_t kPreFilterSlider = 2;
