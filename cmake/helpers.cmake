@@ -33,7 +33,7 @@ endfunction()
 
 # pq_add_vst_module(NAME name SOURCES ... LIBS ...)
 # A plug-in module a host loads: exports VSTPluginMain, main (the same function)
-# and, in the DLL, MAIN; everything else stays hidden.
+# and MAIN; everything else stays hidden.
 set(PQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(pq_add_vst_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;LIBS" ${ARGN})
