@@ -196,6 +196,20 @@ TEST_F(Drawing, FontSizeIsTruncated) {
   });
 }
 
+// The kit is handed the size and style as the effect gave them.
+TEST_F(Drawing, SizesAndStylesReachTheKitAsGiven) {
+  drawn([&](RecordingContext& context) {
+    for (const auto& [size, style] : {std::pair{-12, 0}, std::pair{0, -1}, std::pair{-1, -3},
+                                      std::pair{14, 2}}) {
+      EXPECT_EQ(Plux_SetFont(plux, "Arial", size, style), 1);
+      EXPECT_EQ(Plux_GetFontSize(plux), size);
+      EXPECT_EQ(context.getFont()->getStyle(), style) << size;
+    }
+  });
+  ASSERT_EQ(plux->fonts.size(), 1u);
+  EXPECT_EQ(plux->fonts[0]->getSize(), 0.0);
+}
+
 TEST_F(Drawing, TheFontCacheHoldsOneDescriptionPerFaceWhateverItsCase) {
   drawn([&](RecordingContext& context) {
     EXPECT_EQ(Plux_SetFont(plux, "Courier New", 11, 0), 1);

@@ -117,6 +117,14 @@ TEST(KitObjects, SetFontDerivesADescriptionWhenSizeOrStyleDiffer) {
   context->setFont(nullptr, 20, 0);
   EXPECT_EQ(context->getFont(), exact);
 
+  // No size and no style are made up: what is given is what is used.
+  context->setFont(exact, -12, -1);
+  EXPECT_DOUBLE_EQ(context->getFontSize(), -12);
+  EXPECT_EQ(context->getFont()->getStyle(), -1);
+  EXPECT_EQ(exact->getNbReference(), 1);
+  context->setFont(exact);
+  EXPECT_EQ(context->getFont(), exact);
+
   context->forget();
   EXPECT_EQ(exact->getNbReference(), 1);
   exact->forget();
