@@ -8,17 +8,9 @@
 #include "platform/gui/cfontdesc.h"
 
 namespace {
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameFace(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (lowerAscii(*a) != lowerAscii(*b)) return false;
-  return *a == *b;
-}
-
 CFontDesc* cachedFont(CPlux& plux, const char* face) {
   for (auto it = plux.fonts.rbegin(); it != plux.fonts.rend(); ++it)
-    if (*it && sameFace((*it)->getName(), face)) return *it;
+    if (*it && (*it)->hasFace(face)) return *it;
   return nullptr;
 }
 

@@ -27,6 +27,10 @@ bool decodeImage(const void* bytes, std::size_t size, CBitmapPixels& out);
 // (the ANSI code page on Windows); separators may be '\' or '/'.
 bool decodeImageFile(const char* path, CBitmapPixels& out);
 
+// Whether two face names are the same, compared without regard to case as the
+// system compares 8-bit text of its ANSI code page.
+bool sameFaceName(const char* a, const char* b);
+
 // The frame's presence on the platform: a child window of the host's window,
 // or nothing at all for a headless frame that paints on request.
 class CFrameBackend {

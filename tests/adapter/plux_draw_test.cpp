@@ -234,6 +234,31 @@ TEST_F(Drawing, TheFontCacheHoldsOneDescriptionPerFaceWhateverItsCase) {
   }
 }
 
+// Letters of the ANSI code page (1252 here) beyond ASCII fold as well: A, S
+// with caron and Y with diaeresis have their small letters elsewhere in the
+// page. The multiplication and division signs are no letters.
+TEST_F(Drawing, TheFontCacheFoldsTheLettersOfTheCodePage) {
+  struct Case {
+    const char* first;
+    const char* second;
+    std::size_t descriptions;
+  };
+  const Case cases[] = {
+      {"\xC4rial", "\xE4rial", 1},  {"\x8A" "ans", "\x9A" "ans", 1},
+      {"\x9F Face", "\xFF face", 1}, {"\xD7 Face", "\xF7 Face", 2},
+  };
+  for (const Case& c : cases) {
+    drawn([&](RecordingContext& context) {
+      EXPECT_EQ(Plux_SetFont(plux, c.first, 10, 0), 1);
+      EXPECT_EQ(Plux_SetFont(plux, c.second, 10, 0), 1);
+      EXPECT_STREQ(context.getFont()->getName(), c.descriptions == 1 ? c.first : c.second);
+    });
+    EXPECT_EQ(plux->fonts.size(), c.descriptions) << c.first;
+    releaseFontCache(*plux);
+    plux->fonts.clear();
+  }
+}
+
 TEST_F(Drawing, FontsAreReleasedBeforeOnDestroyAndTheEditorOutlivesIt) {
   std::vector<CFontDesc*> kept;
   drawn([&](RecordingContext&) {
