@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "adapter/cplux.h"
+#include "adapter/guarded.h"
 #include "platform/gui/cdrawcontext.h"
 #include "platform/gui/cfontdesc.h"
 
@@ -25,6 +26,13 @@ CFontDesc* addFont(CPlux& plux, const char* face) {
   return font;
 }
 
+void selectFont(CPlux& plux, CDrawContext& dc, const char* face, std::int32_t size,
+                std::int32_t style) {
+  CFontDesc* font = cachedFont(plux, face);
+  if (!font) font = addFont(plux, face);
+  dc.setFont(font, size, style);
+}
+
 std::int32_t truncated(double value) {
   if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<std::int32_t>::max()))) return 0;
   return static_cast<std::int32_t>(value);
@@ -43,10 +51,11 @@ void releaseFontCache(CPlux& plux) {
 std::int32_t Plux_SetFont(CPlux* plux, const char* face, std::int32_t size, std::int32_t style) {
   CDrawContext* dc = context(plux);
   if (!dc || !face) return 0;
-  CFontDesc* font = cachedFont(*plux, face);
-  if (!font) font = addFont(*plux, face);
-  dc->setFont(font, size, style);
-  return 1;
+  // Out of memory the font stays as it was, and the caller learns of it.
+  return guardedAnswer(std::int32_t{0}, [&] {
+    selectFont(*plux, *dc, face, size, style);
+    return std::int32_t{1};
+  });
 }
 
 std::int32_t Plux_GetFontSize(CPlux* plux) {

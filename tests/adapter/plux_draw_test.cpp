@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/gui/cfontdesc.h"
+#include "tests/adapter/alloc_counter.h"
 #include "tests/adapter/editor_fixture.h"
 
 namespace {
@@ -257,6 +258,29 @@ TEST_F(Drawing, TheFontCacheFoldsTheLettersOfTheCodePage) {
     releaseFontCache(*plux);
     plux->fonts.clear();
   }
+}
+
+// Memory running out while a face is added or a size derived: the answer is
+// 0, nothing is thrown, and the cache holds only whole descriptions.
+TEST_F(Drawing, RunningOutOfMemoryInSetFontAnswersZero) {
+  const char* face = "A face with a name too long to live inside its string";
+  drawn([&](RecordingContext& context) {
+    std::size_t failing = 1;
+    for (; failing < 100; ++failing) {
+      std::int32_t answer = -1;
+      {
+        const FailingAllocations failure(failing);
+        answer = Plux_SetFont(plux, face, 13, 0);
+      }
+      if (answer == 1) break;
+      EXPECT_EQ(answer, 0) << failing;
+      EXPECT_NE(context.getFontSize(), 13) << failing;
+    }
+    EXPECT_GT(failing, 2u);
+    EXPECT_EQ(context.getFontSize(), 13);
+  });
+  ASSERT_EQ(plux->fonts.size(), 1u);
+  EXPECT_STREQ(plux->fonts[0]->getName(), face);
 }
 
 TEST_F(Drawing, FontsAreReleasedBeforeOnDestroyAndTheEditorOutlivesIt) {
