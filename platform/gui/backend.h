@@ -43,6 +43,11 @@ class CFrameBackend {
   virtual void idle() = 0;
 };
 
+// True when a frame can live in the window a host gives the editor. Where it
+// cannot, the editor is not offered to the host at all; its frames still paint
+// on request.
+bool framesInHostWindows();
+
 // Made once per frame, at the end of the frame's construction. parentWindow is
 // the host's window (an HWND on Windows); it may be null.
 std::unique_ptr<CFrameBackend> createFrameBackend(CFrame& frame, void* parentWindow);

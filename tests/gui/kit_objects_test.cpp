@@ -159,7 +159,14 @@ TEST(KitObjects, GuiEditorRegistersItselfAndReleasesAFrameLeftOpen) {
   auto* plugin = new Plugin;
   auto* editor = new Editor(plugin);
   EXPECT_EQ(plugin->getEditor(), editor);
+  // Offered to the host only where a frame can live in the host's window.
+#ifdef _WIN32
+  EXPECT_TRUE(editor->opensInHostWindow());
   EXPECT_NE(plugin->getAeffect()->flags & effFlagsHasEditor, 0);
+#else
+  EXPECT_FALSE(editor->opensInHostWindow());
+  EXPECT_EQ(plugin->getAeffect()->flags & effFlagsHasEditor, 0);
+#endif
 
   ERect* rect = nullptr;
   ASSERT_TRUE(editor->getRect(&rect));

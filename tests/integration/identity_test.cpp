@@ -13,8 +13,12 @@ TEST(Identity, RecordingModuleReportsItsRecord) {
   ASSERT_EQ(out.exitCode, 0) << out.dump();
   EXPECT_EQ(out.value("module.entry"), "VSTPluginMain");
   EXPECT_EQ(out.value("magic"), "0x56737450");
-  EXPECT_EQ(out.value("flags"), "0x00001031");
-  EXPECT_EQ(out.value("flags.names"), "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing");
+  // Only the Windows kit shows an editor in the host's window.
+  const bool offered = host().underWine();
+  EXPECT_EQ(out.value("flags"), offered ? "0x00001031" : "0x00001030");
+  EXPECT_EQ(out.value("flags.names"), offered
+                                          ? "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing"
+                                          : "CanReplacing,ProgramChunks,CanDoubleReplacing");
   EXPECT_EQ(out.value("inputs"), "2");
   EXPECT_EQ(out.value("outputs"), "2");
   EXPECT_EQ(out.value("params"), "23");
