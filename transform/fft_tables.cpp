@@ -1,6 +1,5 @@
 #include "transform/fft_tables.h"
 
-#include <array>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -11,30 +10,9 @@ std::int32_t ScrambleTable[kScrambleTableLength];
 
 namespace {
 
-constexpr int kTwiddleSizeCount = 12;  // 16, 32, ..., 32768
-
 static_assert(twiddleOffset(2 * kFftMaxSize) == kTwiddleEntryTotal);
 
 std::once_flag buildOnce;
-
-// The table headers are constant-initialised, so a table's address and size are
-// valid even before its factors are filled in.
-constexpr std::array<TwiddleTable, kTwiddleSizeCount> layOutTwiddleTables() {
-  std::array<TwiddleTable, kTwiddleSizeCount> tables{};
-  for (int slot = 0; slot < kTwiddleSizeCount; ++slot) {
-    const std::int32_t size = kFftMinTwiddleSize << slot;
-    tables[slot] = {size, twiddleEntryCount(size), fftTwiddleStorage + 2 * twiddleOffset(size)};
-  }
-  return tables;
-}
-
-constinit const std::array<TwiddleTable, kTwiddleSizeCount> twiddleTables = layOutTwiddleTables();
-
-constexpr int log2Of(std::int32_t size) {
-  int k = 0;
-  while ((std::int32_t{1} << k) < size) ++k;
-  return k;
-}
 
 void storeFixedSixteen(double* f) {
   // The values the general rule gives; the second entry's parts differ in the last bit.
@@ -89,7 +67,3 @@ std::int32_t fftScrambleEntry(std::int32_t size, std::int32_t i) {
 }
 
 const std::int32_t* fftScrambleTable(std::int32_t size) { return ScrambleTable + (size - 2); }
-
-const TwiddleTable& fftTwiddleTable(std::int32_t size) {
-  return twiddleTables[log2Of(size) - 4];
-}
