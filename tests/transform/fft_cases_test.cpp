@@ -77,7 +77,7 @@ TEST_F(FftCases, FirstHarmonicLandsAtThreeQuarters) {
 TEST_F(FftCases, PassesComposeTheSizesAsTheKernelsDo) {
   struct Case {
     std::int32_t size;
-    void (*pass)(double*, const double*, std::int32_t);
+    void (*pass)(double*, const TwiddleTable&, std::int32_t);
     void (*half)(double*);
     void (*quarter)(double*);
     bool forward;
@@ -93,7 +93,7 @@ TEST_F(FftCases, PassesComposeTheSizesAsTheKernelsDo) {
     const std::int32_t n = c.size;
     const std::vector<double> x = randomSignal(n, 40u + n);
     std::vector<double> byHand = x, byEntry = x;
-    const double* twiddles = fftTwiddleTable(n).factors;
+    const TwiddleTable twiddles = fftTwiddleTable(n);
     if (c.forward) c.pass(byHand.data(), twiddles, n / 8);
     c.half(byHand.data());
     c.quarter(byHand.data() + n);

@@ -136,11 +136,13 @@ TEST_F(FftTables, CycleLeaderListsAreTheCyclesOfTheirTables) {
   for (std::uint32_t log2n = 2; log2n <= 15; ++log2n) {
     const std::int32_t n = 1 << log2n;
     std::vector<std::int32_t> listed;
-    for (const std::int32_t* p = fftCycleLeaderList(log2n); *p != 0; ++p) listed.push_back(*p);
+    for (const std::int32_t leader : fftCycleLeaderList(log2n)) listed.push_back(leader);
     EXPECT_EQ(listed, leadersByWalkingCycles(fftScrambleTable(n), n)) << "N = " << n;
   }
-  EXPECT_EQ(fftCycleLeaderList(2), fftCycleLeaderList(3));
-  EXPECT_EQ(fftCycleLeaderList(2), fftCycleLeaderList(5));
+  EXPECT_EQ(fftCycleLeaderList(2).data(), fftCycleLeaderList(3).data());
+  EXPECT_EQ(fftCycleLeaderList(2).data(), fftCycleLeaderList(5).data());
+  for (std::uint32_t noCycles : {0u, 1u, 16u, 4294967295u})
+    EXPECT_EQ(*fftCycleLeaderList(noCycles).data(), 0) << "log2 N = " << noCycles;
 }
 
 TEST_F(FftTables, SecondSetUpChangesNothing) {
