@@ -16,8 +16,11 @@ std::int32_t lowByte(std::int32_t value) { return value & 0xff; }
 
 VstInt32 CPlux::processEvents(VstEvents* events) {
   if (!events) return 0;
-  for (VstInt32 i = 0; i < events->numEvents; ++i) {
-    const VstEvent* event = events->events[i];
+  // The host allocates numEvents pointers where the record declares two: walk
+  // them from the first, so that no index runs past the declared array.
+  VstEvent* const* next = events->events;
+  for (VstInt32 i = 0; i < events->numEvents; ++i, ++next) {
+    const VstEvent* event = *next;
     if (!event || event->type != kVstMidiType) continue;
     // Always the full record, whatever byteSize claims: the ring slots are fixed.
     VstMidiEvent& slot = midiEvents[static_cast<std::size_t>(midiWriteIndex)];

@@ -36,16 +36,19 @@ bool inside(const Button& button, double x, double y) {
 // A switch holding anything but 0 or 1 (a restored state may) is left alone.
 void TVorpexEffect::drawButtons() {
   for (const Button& button : kButtons) {
-    double& value = sliderValue(button.slider);
+    double& shared = sliderValue(button.slider);
+    double value = loadShared(shared);
     const bool hit = inside(button, drawing.drawMouseX, drawing.drawMouseY) &&
                      nearlyEqual(drawing.drawMouseButtons, kLeftButtonAlone);
     if (hit) {
       if (!isTrue(value) && !isTrue(picture.buttonLatch)) {
         value = 1.0;
+        storeShared(shared, value);
         picture.buttonLatch = 1.0;
       }
       if (nearlyEqual(value, 1.0) && !isTrue(picture.buttonLatch)) {
         value = 0.0;
+        storeShared(shared, value);
         picture.buttonLatch = 1.0;
       }
     }

@@ -52,8 +52,10 @@ void TVorpexEffect::doGfx() {
   penY = 0.0;
   drawImage(kPhotographImage, kNoScale, kNoRotation);
   drawVeil();
-  drawMeter(kInputMeterX, kMeterY, chain.inputLevelLeft, chain.inputLevelRight);
-  drawMeter(kOutputMeterX, kMeterY, chain.outputLevelLeft, chain.outputLevelRight);
+  drawMeter(kInputMeterX, kMeterY, loadShared(chain.inputLevelLeft),
+            loadShared(chain.inputLevelRight));
+  drawMeter(kOutputMeterX, kMeterY, loadShared(chain.outputLevelLeft),
+            loadShared(chain.outputLevelRight));
   drawButtons();
   drawVersion();
   drawBorder();
@@ -97,7 +99,7 @@ void TVorpexEffect::drawVersion() {
   penY = finiteOrZero(picture.pictureHeight - kVersionRise);
   setColor(0.5, 0.5, 0.0, 1.0);
   drawText(strings[kVersionPrefixString]);
-  drawNumber(versionNumber, kWholeNumber);
+  drawNumber(loadShared(versionNumber), kWholeNumber);
 }
 
 void TVorpexEffect::drawBorder() {

@@ -53,14 +53,14 @@ void TVorpexEffect::doOpen() {
 // Only the pre-filter comes to rest: meters, detector and centring carry over a
 // suspend and resume.
 void TVorpexEffect::doInit() {
-  redrawRate = kRedrawsPerSecond;
+  storeShared(redrawRate, kRedrawsPerSecond);
   initRefresh();
   sectionPreamble();
-  versionNumber = kVersionNumber;
-  chain.preFilterPrevOutRight = 0.0;
-  chain.preFilterPrevOutLeft = 0.0;
-  chain.preFilterPrevInRight = 0.0;
-  chain.preFilterPrevInLeft = 0.0;
+  storeShared(versionNumber, kVersionNumber);
+  storeShared(chain.preFilterPrevOutRight, 0.0);
+  storeShared(chain.preFilterPrevOutLeft, 0.0);
+  storeShared(chain.preFilterPrevInRight, 0.0);
+  storeShared(chain.preFilterPrevInLeft, 0.0);
 }
 
 void TVorpexEffect::doSlider() { sectionPreamble(); }

@@ -8,48 +8,53 @@ namespace {
 constexpr double kTickSeconds = 0.25;
 constexpr double kPlaying = 1.0;
 constexpr double kRecording = 4.0;
+
+void refresh(double& current, const double& fromHost) {
+  storeShared(current, finiteOrZero(loadShared(fromHost)));
+}
 }  // namespace
 
 void TVorpexEffect::initRefresh() {
-  host.hostSampleRate = finiteOrZero(Plux_GetSampleRate(pPlux));
-  host.hostInputCount = finiteOrZero(Plux_GetNumInputs(pPlux));
-  host.hostBlockSize = finiteOrZero(Plux_GetBlockSize(pPlux));
-  host.hostTempo = finiteOrZero(Plux_GetTempo(pPlux));
+  storeShared(host.hostSampleRate, finiteOrZero(Plux_GetSampleRate(pPlux)));
+  storeShared(host.hostInputCount, finiteOrZero(Plux_GetNumInputs(pPlux)));
+  storeShared(host.hostBlockSize, finiteOrZero(Plux_GetBlockSize(pPlux)));
+  storeShared(host.hostTempo, finiteOrZero(Plux_GetTempo(pPlux)));
 }
 
 void TVorpexEffect::sectionPreamble() {
-  host.currentSampleRate = finiteOrZero(host.hostSampleRate);
-  host.currentInputCount = finiteOrZero(host.hostInputCount);
-  host.currentBlockSize = finiteOrZero(host.hostBlockSize);
-  host.currentTempo = finiteOrZero(host.hostTempo);
-  host.currentTimeSigNumerator = finiteOrZero(host.hostTimeSigNumerator);
-  host.currentTimeSigDenominator = finiteOrZero(host.hostTimeSigDenominator);
+  refresh(host.currentSampleRate, host.hostSampleRate);
+  refresh(host.currentInputCount, host.hostInputCount);
+  refresh(host.currentBlockSize, host.hostBlockSize);
+  refresh(host.currentTempo, host.hostTempo);
+  refresh(host.currentTimeSigNumerator, host.hostTimeSigNumerator);
+  refresh(host.currentTimeSigDenominator, host.hostTimeSigDenominator);
 }
 
 // The host's display is refreshed at most once a quarter second, at the first
 // block after it; a latency change is reported once, at the next block.
 void TVorpexEffect::blockPrelude() {
-  if (wallClockSeconds() - host.lastTickTime > kTickSeconds) {
-    if (isTrue(host.displayUpdateRequest)) {
-      host.displayUpdateRequest = 0.0;
+  if (wallClockSeconds() - loadShared(host.lastTickTime) > kTickSeconds) {
+    if (isTrue(loadShared(host.displayUpdateRequest))) {
+      storeShared(host.displayUpdateRequest, 0.0);
       Plux_UpdateDisplay(pPlux);
     }
-    host.lastTickTime = finiteOrZero(wallClockSeconds());
+    storeShared(host.lastTickTime, finiteOrZero(wallClockSeconds()));
   }
-  if (!nearlyEqual(host.latencyRequest, host.latencyReported)) {
-    host.latencyReported = finiteOrZero(host.latencyRequest);
-    Plux_SetInitialDelay(pPlux, toInt(host.latencyRequest));
+  const double latency = loadShared(host.latencyRequest);
+  if (!nearlyEqual(latency, loadShared(host.latencyReported))) {
+    storeShared(host.latencyReported, finiteOrZero(latency));
+    Plux_SetInitialDelay(pPlux, toInt(latency));
   }
   double tempo = 0.0;
   double numerator = 0.0;
   double denominator = 0.0;
   if (Plux_GetTempoAndTimeSig(pPlux, &tempo, &numerator, &denominator) != 0) {
-    host.hostTempo = finiteOrZero(tempo);
-    host.hostTimeSigNumerator = finiteOrZero(numerator);
-    host.hostTimeSigDenominator = finiteOrZero(denominator);
+    storeShared(host.hostTempo, finiteOrZero(tempo));
+    storeShared(host.hostTimeSigNumerator, finiteOrZero(numerator));
+    storeShared(host.hostTimeSigDenominator, finiteOrZero(denominator));
   }
   const double playing = Plux_IsPlaying(pPlux) != 0 ? kPlaying : 0.0;
   const double recording = Plux_IsRecording(pPlux) != 0 ? kRecording : 0.0;
-  host.playState = playing + recording;
-  host.playPosition = finiteOrZero(Plux_GetPpqPos(pPlux));
+  storeShared(host.playState, playing + recording);
+  storeShared(host.playPosition, finiteOrZero(Plux_GetPpqPos(pPlux)));
 }

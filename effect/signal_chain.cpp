@@ -20,30 +20,37 @@ constexpr double kGainPerDoubling = 6.0;
 constexpr double kClipLimit = 1.0;
 
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
-bool switchOn(double value) { return isTrue(finiteOrZero(value)); }
+// The host, the editor or a restore may be writing it meanwhile: one read.
+bool switchOn(const double& value) { return isTrue(finiteOrZero(loadShared(value))); }
 
+// The level is shared: the editor draws it.
 void followPeak(double magnitude, double release, double floorLevel, double& envelope,
                 double& envelopeLevel) {
   envelope = finiteOrZero(std::max(magnitude, release * envelope));
-  envelopeLevel = finiteOrZero(std::max(floorLevel, level(envelope)));
+  storeShared(envelopeLevel, finiteOrZero(std::max(floorLevel, level(envelope))));
 }
 
 double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }
 
 // First-order high-pass (1 - z^-1) / (1 - 0.9 z^-1). Its pole is fixed, so its
 // corner moves with the sample rate: 669.5 Hz at 44.1 kHz, twice that at 88.2.
+// Its states are shared: a resume or a restore clears them while audio may run.
 void highPass(double& signal, double& prevIn, double& prevOut) {
-  const double y = finiteOrZero(kPreFilterPole * prevOut + signal - prevIn);
-  prevOut = y;
-  prevIn = signal;
+  const double y = finiteOrZero(kPreFilterPole * loadShared(prevOut) + signal - loadShared(prevIn));
+  storeShared(prevOut, y);
+  storeShared(prevIn, signal);
   signal = y;
 }
 
 // The running maximum follows each peak and otherwise falls by the step; the
-// minimum mirrors it; the signal is measured from their midpoint.
+// minimum mirrors it; the signal is measured from their midpoint. They follow
+// a working value only as far as kCentringReach: one that goes further is a
+// fault upstream, and at a step a frame the extremes would take minutes to
+// fall back from it. The signal itself passes on as it is.
 void centreChannel(double& signal, double& runningMax, double& runningMin, double step) {
-  runningMax = finiteOrZero(std::max(runningMax, signal) - step);
-  runningMin = finiteOrZero(std::min(runningMin, signal) + step);
+  const double followed = std::clamp(signal, -kCentringReach, kCentringReach);
+  runningMax = finiteOrZero(std::max(runningMax, followed) - step);
+  runningMin = finiteOrZero(std::min(runningMin, followed) + step);
   signal = finiteOrZero(signal - (runningMax + runningMin) * kHalf);
 }
 }  // namespace
@@ -53,7 +60,7 @@ void TVorpexEffect::doSample() {
   // Three exponentials a frame would buy nothing: the factors depend on the
   // sample rate alone. One read of the rate: a resume or restore on another
   // thread may change it meanwhile, and the factors must match the rate kept.
-  const double rate = host.currentSampleRate;
+  const double rate = loadShared(host.currentSampleRate);
   if (!(rate == factorsRate)) {
     factors = chainFactorsFor(rate);
     factorsRate = rate;

@@ -10,12 +10,15 @@
 #include <limits>
 
 #include "effect/chain_factors.h"
+#include "runtime/shared_values.h"
 #include "runtime/tvorpex.h"
 #include "runtime/value_rules.h"
 
 // What the host told us, and the copies that section code reads. The host value
 // is what initRefresh and blockPrelude write; sectionPreamble refreshes the copy.
-struct HostValues {
+// A resume or a restore writes them on the host's thread, every section's
+// preamble on its own, the audio thread reads them: all accesses are shared.
+struct alignas(kSharedRealAlignment) HostValues {
   double hostSampleRate = 0.0;
   double hostInputCount = 0.0;
   double hostBlockSize = 0.0;
@@ -37,7 +40,10 @@ struct HostValues {
 };
 
 // The state of the per-frame chain; the four levels are what the editor draws.
-struct ChainState {
+// Only the audio thread touches it, except the levels, which the editor reads,
+// and the pre-filter states, which a resume or a restore clears while audio may
+// run: those are accessed as shared values.
+struct alignas(kSharedRealAlignment) ChainState {
   double inputEnvelopeLeft = 0.0;
   double inputEnvelopeRight = 0.0;
   double inputLevelLeft = 0.0;
@@ -61,6 +67,17 @@ struct ChainState {
   double outputLevelLeft = 0.0;
   double outputLevelRight = 0.0;
 };
+
+// How far the centring stage's running maximum and minimum follow a working
+// value. An input within +-2 (+6 dBFS) keeps every working value within +-4:
+// mono takes a mean, the pre-filter's gain is at most 2 (the sum of the
+// magnitudes of its impulse response, 1 + 0.1 / (1 - 0.9)), pre-compression
+// lowers anything above full scale. Up to 4.5, a margin of 1 dB, the stage is
+// therefore untouched for every sane signal; beyond it lies no signal but a
+// fault upstream (a filter blown up, a corrupt sample). The reach is also how
+// far the extremes must fall back after such a fault, at the sample rate x
+// 1e-7 per frame: (4.5 - 0.5) / 0.00441 frames, 21 ms, at 44.1 kHz.
+inline constexpr double kCentringReach = 4.5;
 
 // Slider numbers of the four switches; 0 switches a stage on (the bypass off).
 inline constexpr std::int32_t kPreCompressionSlider = 1;
@@ -88,7 +105,7 @@ class TVorpexEffect : public TVorpex {
 
   HostValues host;
   ChainState chain;
-  double versionNumber = 0.0;
+  alignas(kSharedRealAlignment) double versionNumber = 0.0;  // set by init, drawn by the editor
   double serializeIndex = 0.0;
 
   // ---- editor picture -------------------------------------------------------

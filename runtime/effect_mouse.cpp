@@ -31,7 +31,8 @@ double translateButtons(std::int32_t kitButtons) {
 
 // A mouse that moves over the editor wants to see it follow.
 void raiseRedrawRate(TVorpex& effect) {
-  if (effect.redrawRate < kMinimumMouseRedrawRate) effect.redrawRate = kMinimumMouseRedrawRate;
+  if (loadShared(effect.redrawRate) < kMinimumMouseRedrawRate)
+    storeShared(effect.redrawRate, kMinimumMouseRedrawRate);
 }
 }  // namespace
 

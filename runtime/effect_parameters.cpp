@@ -48,7 +48,7 @@ std::size_t optionIndex(const SliderInfo& info, double value) {
 }
 
 std::string displayText(TVorpex& effect, const SliderInfo& info) {
-  const double value = effect.sliderValue(info.number);
+  const double value = loadShared(effect.sliderValue(info.number));
   if (info.optionNames.empty()) return numberText(value);
   return info.optionNames[optionIndex(info, value)];
 }
@@ -71,7 +71,7 @@ double Effect_GetParameter(CPlux* plux, std::int32_t index) {
   const double range = info->maximum - info->minimum;
   // A range of one point (a file list with one option) has no position in it.
   if (range == 0.0) return 0.0;
-  return (effect->sliderValue(info->number) - info->minimum) / range;
+  return (loadShared(effect->sliderValue(info->number)) - info->minimum) / range;
 }
 
 void Effect_SetParameter(CPlux* plux, std::int32_t index, double value) {
@@ -81,9 +81,9 @@ void Effect_SetParameter(CPlux* plux, std::int32_t index, double value) {
   const double mapped = info->minimum + (info->maximum - info->minimum) * value;
   const double rounded = roundToStep(mapped, info->step);
   double& stored = effect->sliderValue(info->number);
-  if (nearlyEqual(rounded, stored)) return;
-  stored = rounded;
-  if (info->boundVariable != nullptr) *info->boundVariable = rounded;
+  if (nearlyEqual(rounded, loadShared(stored))) return;
+  storeShared(stored, rounded);
+  if (info->boundVariable != nullptr) storeShared(*info->boundVariable, rounded);
   guarded([&] { effect->doSlider(); });
 }
 

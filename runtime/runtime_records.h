@@ -12,7 +12,7 @@ struct SliderInfo {
   std::vector<std::string> optionNames;  // only file-list sliders have any
   bool optionNamesBuilt = false;
   std::int32_t number = 0;  // index into the slider values, 0..127
-  double* boundVariable = nullptr;  // not owned
+  double* boundVariable = nullptr;  // not owned; shared like the slider value
   double defaultValue = 0.0;
   double minimum = 0.0;
   double maximum = 0.0;

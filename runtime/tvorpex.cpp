@@ -29,7 +29,8 @@ void TVorpex::doInitOnce() {
 }
 
 void TVorpex::doIdle() {
-  if (!(redrawRate > 0.0)) return;
+  const double rate = loadShared(redrawRate);
+  if (!(rate > 0.0)) return;
   const RuntimeServices& services = runtimeServices();
   if (services.elapsedMilliseconds == nullptr) return;
   // Unsigned arithmetic: the difference of two readings stays meaningful when
@@ -37,7 +38,7 @@ void TVorpex::doIdle() {
   const auto elapsed = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(services.elapsedMilliseconds()) -
       static_cast<std::uint32_t>(lastRedrawClock));
-  if (!(static_cast<double>(elapsed) > 1000.0 / redrawRate)) return;
+  if (!(static_cast<double>(elapsed) > 1000.0 / rate)) return;
   Plux_RedrawEditor(pPlux);
   lastRedrawClock = services.elapsedMilliseconds();
 }

@@ -26,7 +26,7 @@ std::int32_t CVorpexDescription::addSlider(std::int32_t number, double* boundVar
                                            double step, const std::string& folder,
                                            const std::string& spare, const std::string& label,
                                            const std::string& name) {
-  sliderValue(number) = defaultValue;
+  storeShared(sliderValue(number), defaultValue);
   SliderInfo info;
   info.number = number;
   info.boundVariable = boundVariable;

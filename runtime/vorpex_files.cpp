@@ -4,6 +4,7 @@
 
 #include "platform/os/file_open.h"
 #include "runtime/module_paths.h"
+#include "runtime/shared_values.h"
 #include "runtime/value_rules.h"
 
 void reopenFileHandle(FileHandleRecord& handle, std::int32_t mode) {
@@ -39,10 +40,10 @@ void CVorpexFiles::fileExchange(std::int32_t fileHandle, double* variable) {
   const std::size_t position = static_cast<std::size_t>(handle.position);
   if (handle.mode == kFileWrite) {
     if (handle.data.size() < position + 1) handle.data.resize(position + 1, 0.0f);
-    handle.data[position] = static_cast<float>(*variable);
+    handle.data[position] = static_cast<float>(loadShared(*variable));
     ++handle.position;
   } else if (handle.mode == kFileRead && position < handle.data.size()) {
-    *variable = static_cast<double>(handle.data[position]);
+    storeShared(*variable, static_cast<double>(handle.data[position]));
     ++handle.position;
   }
 }

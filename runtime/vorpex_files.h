@@ -22,7 +22,8 @@ class CVorpexFiles : public CVorpexStrings {
  public:
   // Write mode appends the variable as a float; read mode replaces the variable
   // with the next float while one remains; a closed handle, an unknown handle or
-  // a null variable do nothing.
+  // a null variable do nothing. The variable is one the audio thread may be
+  // reading (a slider value): it is exchanged through a shared access.
   void fileExchange(std::int32_t fileHandle, double* variable);
 
   std::vector<FileHandleRecord> files = std::vector<FileHandleRecord>(1);

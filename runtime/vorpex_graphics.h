@@ -28,7 +28,9 @@ class CVorpexGraphics : public CVorpexFonts {
   std::map<std::int32_t, ImageRecord> images;
   double penX = 0.0;
   double penY = 0.0;
-  double redrawRate = 0.0;  // redraws per second; not above 0 means none
+  // Redraws per second; not above 0 means none. A resume sets it on the host's
+  // thread while the editor's thread reads it, so it is shared.
+  alignas(kSharedRealAlignment) double redrawRate = 0.0;
 
  protected:
   CVorpexGraphics() = default;

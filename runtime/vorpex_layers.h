@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/runtime_records.h"
+#include "runtime/shared_values.h"
 #include "runtime/vorpex_memory.h"
 
 class CPlux;
@@ -29,12 +30,14 @@ class CVorpexSliders : public CVorpexPlux {
   virtual void doSlider() {}
 
   // The value of a slider number; a number outside 0..127 keeps its low seven
-  // bits, so no record can address past the values.
+  // bits, so no record can address past the values. The host, the editor and a
+  // state restore write slider values while the audio thread reads them: go
+  // through loadShared and storeShared.
   double& sliderValue(std::int32_t number) {
     return sliderValues[static_cast<std::size_t>(number & (kSliderCount - 1))];
   }
 
-  std::array<double, kSliderCount> sliderValues{};
+  alignas(kSharedRealAlignment) std::array<double, kSliderCount> sliderValues{};
 
  protected:
   CVorpexSliders() = default;

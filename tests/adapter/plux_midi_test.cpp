@@ -30,7 +30,9 @@ class EventList {
     storage.assign(sizeof(VstEvents) + pointers.size() * sizeof(VstEvent*), 0);
     auto* list = reinterpret_cast<VstEvents*>(storage.data());
     list->numEvents = static_cast<VstInt32>(pointers.size());
-    for (std::size_t i = 0; i < pointers.size(); ++i) list->events[i] = pointers[i];
+    // The record declares two pointers; a host's list carries numEvents of them.
+    VstEvent** slot = list->events;
+    for (VstEvent* pointer : pointers) *slot++ = pointer;
     return list;
   }
 
