@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effect/chain_math.h"
 #include "effect/tvorpex_effect.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr double kDetectorLowest = 0.001;
 constexpr double kDetectorSubstitute = 0.044;
 constexpr double kDetectorCeiling = 1.0;
 constexpr double kPreCompTarget = -3.0;
-constexpr double kGainBase = 2.0;
 constexpr double kGainPerDoubling = 6.0;
 constexpr double kClipLimit = 1.0;
 
@@ -111,7 +111,8 @@ void TVorpexEffect::detectLevel() {
 void TVorpexEffect::preCompress() {
   if (switchOn(sliderValues[kPreCompressionSlider])) return;
   chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
-  const double gain = std::pow(kGainBase, chain.preCompGain / kGainPerDoubling);
+  // 2 ^ (gain / 6), the power taken as a power of two.
+  const double gain = chainExp2(chain.preCompGain / kGainPerDoubling);
   chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
   chain.signalRight = finiteOrZero(gain * chain.signalRight);
 }
