@@ -43,25 +43,35 @@ inline double scaled(double y, int k) {
   return y * powerOfTwo(k);
 }
 
-// 2^(n/64) * (1 + q) for an integral n: the table step times the reduced power.
-inline double fromSteps(double n, double q) {
-  const std::int32_t i = static_cast<std::int32_t>(n);
-  const PowerStep& s = kPowerTable[i & (kPowerSteps - 1)];
-  return scaled(s.hi + (s.hi * q + s.lo), i >> 6);
+// The integer n that x * 64 or x * 64 / ln2 was rounded to by adding
+// kRoundingShift: it sits in the low bits of the sum.
+inline std::int32_t roundedInteger(double shiftedSum) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(toBits(shiftedSum)));
+}
+
+// 2^(n/64) * (1 + q): the table step times the reduced power.
+inline double fromSteps(std::int32_t n, double q) {
+  const PowerStep& s = kPowerTable[n & (kPowerSteps - 1)];
+  return scaled(s.hi + (s.hi * q + s.lo), n >> 6);
 }
 
 // log(1 + r) - r for |r| <= 0.0045, from its series through r^8.
+// The polynomials are taken in pairs of terms (Estrin's scheme) rather than
+// one term after another: a shorter chain of dependent operations.
 inline double logSeriesTail(double r) {
-  return r * r *
-         (-0.5 + r * (1.0 / 3 + r * (-0.25 + r * (0.2 + r * (-1.0 / 6 + r * (1.0 / 7 - r * 0.125))))));
+  const double r2 = r * r;
+  const double r4 = r2 * r2;
+  return r2 * ((-0.5 + r * (1.0 / 3)) + r2 * (-0.25 + r * 0.2) +
+               r4 * ((-1.0 / 6 + r * (1.0 / 7)) - r2 * 0.125));
 }
 
 // log(1 + r) for |r| <= 2^-7, where r = x - 1 is exact.
 inline double logNearOne(double r) {
-  const double tail =
-      -0.5 + r * (1.0 / 3 +
-                  r * (-0.25 + r * (0.2 + r * (-1.0 / 6 + r * (1.0 / 7 + r * (-0.125 + r / 9))))));
-  return r + r * r * tail;
+  const double r2 = r * r;
+  const double r4 = r2 * r2;
+  const double tail = (-0.5 + r * (1.0 / 3)) + r2 * (-0.25 + r * 0.2) +
+                      r4 * ((-1.0 / 6 + r * (1.0 / 7)) + r2 * (-0.125 + r * (1.0 / 9)));
+  return r + r2 * tail;
 }
 
 inline constexpr std::uint64_t kNearOneLow = 0x3FEFC00000000000;  // 1 - 2^-7
@@ -86,11 +96,13 @@ inline double chainExp(double x) {
   constexpr double kStepsPerUnit = 0x1.71547652b82fep+6;  // 64 / ln 2
   constexpr double kStepHi = 0x1.62e42fefcp-7;
   constexpr double kStepLo = -0x1.c610ca86c3899p-43;
-  const double n = (x * kStepsPerUnit + kRoundingShift) - kRoundingShift;
+  const double shiftedSum = x * kStepsPerUnit + kRoundingShift;
+  const double n = shiftedSum - kRoundingShift;
   const double r = (x - n * kStepHi) - n * kStepLo;
-  const double q =
-      r + r * r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720)))));
-  return fromSteps(n, q);
+  const double r2 = r * r;
+  const double q = r + r2 * ((0.5 + r * (1.0 / 6)) + r2 * (1.0 / 24 + r * (1.0 / 120)) +
+                             (r2 * r2) * (1.0 / 720));
+  return fromSteps(roundedInteger(shiftedSum), q);
 }
 
 // 2^x.
@@ -102,13 +114,14 @@ inline double chainExp2(double x) {
     if (x < -1080.0) return 0.0;
   }
   // x = n/64 + r exactly, |r| <= 1/128; 2^r - 1 from its series in r ln 2.
-  const double n = (x * 64.0 + kRoundingShift) - kRoundingShift;
-  const double r = x - n * (1.0 / 64);
+  const double shiftedSum = x * 64.0 + kRoundingShift;
+  const double r = x - (shiftedSum - kRoundingShift) * (1.0 / 64);
   constexpr double c1 = 0x1.62e42fefa39efp-1, c2 = 0x1.ebfbdff82c58fp-3,
                    c3 = 0x1.c6b08d704a0cp-5, c4 = 0x1.3b2ab6fba4e77p-7,
                    c5 = 0x1.5d87fe78a6731p-10, c6 = 0x1.430912f86c787p-13;
-  const double q = r * (c1 + r * (c2 + r * (c3 + r * (c4 + r * (c5 + r * c6)))));
-  return fromSteps(n, q);
+  const double r2 = r * r;
+  const double q = r * ((c1 + r * c2) + r2 * (c3 + r * c4) + (r2 * r2) * (c5 + r * c6));
+  return fromSteps(roundedInteger(shiftedSum), q);
 }
 
 // The natural logarithm: log(0) = -inf, log of a negative = NaN.
