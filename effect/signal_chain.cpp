@@ -3,7 +3,9 @@
 // nothing here allocates, locks, looks anything up or calls out.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "effect/chain_math.h"
 #include "effect/tvorpex_effect.h"
 
 namespace {
@@ -15,9 +17,14 @@ constexpr double kDetectorLowest = 0.001;
 constexpr double kDetectorSubstitute = 0.044;
 constexpr double kDetectorCeiling = 1.0;
 constexpr double kPreCompTarget = -3.0;
-constexpr double kGainBase = 2.0;
 constexpr double kGainPerDoubling = 6.0;
 constexpr double kClipLimit = 1.0;
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// |x| for every x but NaN (kept as it is, and then stored as 0): std::fabs
+// goes through the x87 unit in the i686 build when its result is bound for
+// memory.
+double magnitude(double x) { return x <= 0.0 ? 0.0 - x : x; }
 
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
 bool switchOn(double value) { return isTrue(finiteOrZero(value)); }
@@ -69,8 +76,8 @@ void TVorpexEffect::doSample() {
 }
 
 void TVorpexEffect::measureInput() {
-  const double left = finiteOrZero(std::fabs(samples[0]));
-  const double right = finiteOrZero(std::fabs(samples[1]));
+  const double left = finiteOrZero(magnitude(samples[0]));
+  const double right = finiteOrZero(magnitude(samples[1]));
   followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft,
              chain.inputLevelLeft);
   followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
@@ -99,8 +106,8 @@ void TVorpexEffect::preFilter() {
 // switched on. Near silence is detected as 0.044 rather than as nothing, which
 // caps the gain for it at about 16.
 void TVorpexEffect::detectLevel() {
-  double x = std::max(std::fabs(chain.signalLeft), std::fabs(chain.signalRight));
-  if (!std::isfinite(x) || x < kDetectorLowest) x = kDetectorSubstitute;
+  double x = std::max(magnitude(chain.signalLeft), magnitude(chain.signalRight));
+  if (!(x >= kDetectorLowest && x <= kLargest)) x = kDetectorSubstitute;
   if (x > kDetectorCeiling) x = kDetectorCeiling;
   chain.detectorInput = x;
   followPeak(chain.detectorInput, factors.detectorRelease, kDetectorFloor, chain.detectorEnvelope,
@@ -111,7 +118,8 @@ void TVorpexEffect::detectLevel() {
 void TVorpexEffect::preCompress() {
   if (switchOn(sliderValues[kPreCompressionSlider])) return;
   chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
-  const double gain = std::pow(kGainBase, chain.preCompGain / kGainPerDoubling);
+  // 2 ^ (gain / 6), the power taken as a power of two.
+  const double gain = chainExp2(chain.preCompGain / kGainPerDoubling);
   chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
   chain.signalRight = finiteOrZero(gain * chain.signalRight);
 }
@@ -131,8 +139,8 @@ void TVorpexEffect::writeOutput() {
 }
 
 void TVorpexEffect::measureOutput() {
-  const double left = finiteOrZero(std::fabs(samples[0]));
-  const double right = finiteOrZero(std::fabs(samples[1]));
+  const double left = finiteOrZero(magnitude(samples[0]));
+  const double right = finiteOrZero(magnitude(samples[1]));
   followPeak(left, factors.meterRelease, kMeterFloor, chain.outputEnvelopeLeft,
              chain.outputLevelLeft);
   followPeak(right, factors.meterRelease, kMeterFloor, chain.outputEnvelopeRight,
