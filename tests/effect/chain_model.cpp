@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effect/chain_math.h"
+
 namespace {
-// The exponential, logarithm and power of the model, in one place so the model
-// can follow the product's own functions once it has them.
-double modelExp(double x) { return std::exp(x); }
-double modelLog(double x) { return std::log(x); }
-double modelExp2(double x) { return std::pow(2.0, x); }
+// The exponential, logarithm and power of two of the model, in one place: the
+// chain's own, so that the model must give the chain's bits. Everything else
+// here is the model's.
+double modelExp(double x) { return chainExp(x); }
+double modelLog(double x) { return chainLog(x); }
+double modelExp2(double x) { return chainExp2(x); }
 
 constexpr double kLn2 = 0.6931471805599453;
 
