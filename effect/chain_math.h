@@ -10,6 +10,7 @@
 // The tables live in chain_math.cpp.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -33,7 +34,30 @@ inline constexpr double kRoundingShift = 0x1.8p52;
 
 inline double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 inline std::uint64_t toBits(double x) { return std::bit_cast<std::uint64_t>(x); }
-inline double powerOfTwo(int k) { return fromBits(std::uint64_t(k + 1023) << 52); }
+inline std::uint32_t highWord(double x) { return static_cast<std::uint32_t>(toBits(x) >> 32); }
+// 2^k for k from -1022 to 1023, made without a 64-bit bit pattern: on i686
+// that pattern is written to memory in two halves and read back whole, which
+// the processor cannot forward, and the stall cost more than the rest of the
+// function. Outside the floats' range, a product of two exact table powers.
+inline constexpr int kFineSteps = 64;
+inline constexpr auto kCoarsePowers = [] {
+  std::array<double, 32> p{};
+  for (int i = 0; i < 32; ++i) p[i] = std::bit_cast<double>(std::uint64_t(64 * i + 1) << 52);
+  return p;
+}();
+inline constexpr auto kFinePowers = [] {
+  std::array<double, kFineSteps> p{};
+  for (int j = 0; j < kFineSteps; ++j) p[j] = std::bit_cast<double>(std::uint64_t(j + 1023) << 52);
+  return p;
+}();
+// Within the range of floats, the float's 32-bit pattern travels whole (a
+// normal float: widening it is exact, flushing or not).
+inline double powerOfTwo(int k) {
+  if (k >= -126 && k <= 127)
+    return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(k + 127) << 23));
+  const int n = k + 1022;
+  return kCoarsePowers[n >> 6] * kFinePowers[n & (kFineSteps - 1)];
+}
 
 // y * 2^k for y near [1, 2) and k from -1090 to 1024. In the normal range the
 // product is exact; below it the one rounding is the step into the subnormals.
@@ -65,7 +89,7 @@ inline double logSeriesTail(double r) {
                r4 * ((-1.0 / 6 + r * (1.0 / 7)) - r2 * 0.125));
 }
 
-// log(1 + r) for |r| <= 2^-7, where r = x - 1 is exact.
+// log(1 + r) for |r| up to a little over 2^-7, where r = x - 1 is exact.
 inline double logNearOne(double r) {
   const double r2 = r * r;
   const double r4 = r2 * r2;
@@ -74,11 +98,14 @@ inline double logNearOne(double r) {
   return r + r2 * tail;
 }
 
-inline constexpr std::uint64_t kNearOneLow = 0x3FEFC00000000000;  // 1 - 2^-7
-inline constexpr std::uint64_t kNearOneHigh = 0x3FF0200000000000;  // 1 + 2^-7
-inline constexpr std::uint64_t kLogOffset = 0x3FE6A00000000000;  // 181/256, about 1/sqrt(2)
-inline constexpr std::uint64_t kSmallestNormal = 0x0010000000000000;
-inline constexpr std::uint64_t kExponentMask = 0xFFF0000000000000;
+// Upper halves of bit patterns.
+inline constexpr std::uint32_t kNearOneLow = 0x3FEFC000;  // 1 - 2^-7
+inline constexpr std::uint32_t kNearOneHigh = 0x3FF02000;  // up to 1 + 2^-7 and a little
+inline constexpr std::uint32_t kLogOffsetHigh = 0x3FE6A000;  // 181/256, about 1/sqrt(2)
+inline constexpr std::uint32_t kSmallestNormalHigh = 0x00100000;
+inline constexpr std::uint32_t kInfinityHigh = 0x7FF00000;
+// Adding and subtracting it rounds a double in [0.5, 2) to a multiple of 2^-42.
+inline constexpr double kSplitter = 0x1.8p10;
 inline constexpr double kLn2Hi = 0x1.62e42fefa38p-1;  // 42 bits: e * kLn2Hi is exact
 inline constexpr double kLn2Lo = 0x1.ef35793c7673p-45;
 }  // namespace chain_math_detail
@@ -125,32 +152,39 @@ inline double chainExp2(double x) {
 }
 
 // The natural logarithm: log(0) = -inf, log of a negative = NaN.
+//
+// Everything it needs of x's bits lies in their upper half: on i686 that is
+// one register, where the whole pattern would take two and a detour through
+// memory to come back to the SSE unit.
 inline double chainLog(double x) {
   using namespace chain_math_detail;
-  std::uint64_t bits = toBits(x);
+  std::uint32_t high = highWord(x);
+  double normal = x;
   int exponentBias = 0;
-  if (bits - kSmallestNormal >= 0x7FF0000000000000 - kSmallestNormal) {
+  if (high - kSmallestNormalHigh >= kInfinityHigh - kSmallestNormalHigh) {
     if (x == 0.0) return -kInfinity;
     if (x != x) return x + x;
-    if (bits >> 63) return std::numeric_limits<double>::quiet_NaN();
+    if (high >> 31) return std::numeric_limits<double>::quiet_NaN();
     if (x == kInfinity) return x;
-    bits = toBits(x * 0x1p52);  // a subnormal, made normal
+    normal = x * 0x1p52;  // a subnormal, made normal
+    high = highWord(normal);
     exponentBias = -52;
   }
-  if (bits - kNearOneLow <= kNearOneHigh - kNearOneLow) return logNearOne(x - 1.0);
+  if (high - kNearOneLow <= kNearOneHigh - kNearOneLow) return logNearOne(x - 1.0);
 
   // x = 2^e * m with m in [181/256, 181/128); the step of m gives a factor c
   // near 1/m, and log x = e ln2 - log c + log(m c). m c - 1 is kept exact in
-  // two parts: the factor has 10 bits, so each part of m times it is exact.
-  const std::uint64_t shifted = bits - kLogOffset;
-  const LogStep& s = kLogTable[(shifted >> 45) & (kLogSteps - 1)];
-  const double e = static_cast<double>(static_cast<std::int32_t>(
-                       static_cast<std::int64_t>(shifted) >> 52)) +
-                   exponentBias;
-  const double m = fromBits(bits - (shifted & kExponentMask));
-  const double mHi = fromBits(toBits(m) & ~std::uint64_t(0x3FF));
+  // two parts: m rounded to a multiple of 2^-42 and the rest; the factor has
+  // 10 bits, so each part times it is exact.
+  const std::uint32_t shifted = high - kLogOffsetHigh;
+  const LogStep& s = kLogTable[(shifted >> 13) & (kLogSteps - 1)];
+  const std::int32_t exponent = static_cast<std::int32_t>(shifted) >> 20;
+  const double m = exponent < 1023 ? normal * powerOfTwo(-exponent)
+                                   : normal * powerOfTwo(-512) * powerOfTwo(512 - exponent);
+  const double mHi = (m + kSplitter) - kSplitter;
   const double rHi = mHi * s.factor - 1.0;
   const double rLo = (m - mHi) * s.factor;
+  const double e = static_cast<double>(exponent + exponentBias);
 
   // e ln2hi - log c + rHi summed with their rounding errors kept.
   const double a = e * kLn2Hi;

@@ -17,15 +17,6 @@ void TVorpexEffect::initRefresh() {
   host.hostTempo = finiteOrZero(Plux_GetTempo(pPlux));
 }
 
-void TVorpexEffect::sectionPreamble() {
-  host.currentSampleRate = finiteOrZero(host.hostSampleRate);
-  host.currentInputCount = finiteOrZero(host.hostInputCount);
-  host.currentBlockSize = finiteOrZero(host.hostBlockSize);
-  host.currentTempo = finiteOrZero(host.hostTempo);
-  host.currentTimeSigNumerator = finiteOrZero(host.hostTimeSigNumerator);
-  host.currentTimeSigDenominator = finiteOrZero(host.hostTimeSigDenominator);
-}
-
 // The host's display is refreshed at most once a quarter second, at the first
 // block after it; a latency change is reported once, at the next block.
 void TVorpexEffect::blockPrelude() {

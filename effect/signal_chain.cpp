@@ -29,7 +29,7 @@ double magnitude(double x) { return x <= 0.0 ? 0.0 - x : x; }
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
 bool switchOn(double value) { return isTrue(finiteOrZero(value)); }
 
-void followPeak(double magnitude, double release, double floorLevel, double& envelope,
+[[gnu::always_inline]] inline void followPeak(double magnitude, double release, double floorLevel, double& envelope,
                 double& envelopeLevel) {
   envelope = finiteOrZero(std::max(magnitude, release * envelope));
   envelopeLevel = finiteOrZero(std::max(floorLevel, level(envelope)));
@@ -55,6 +55,81 @@ void centreChannel(double& signal, double& runningMax, double& runningMin, doubl
 }
 }  // namespace
 
+// Each stage is inlined into doSample: a call per stage and frame showed in
+// the profile, and inlined the compiler keeps the frame's values in registers.
+
+[[gnu::always_inline]] inline void TVorpexEffect::measureInput() {
+  const double left = finiteOrZero(magnitude(samples[0]));
+  const double right = finiteOrZero(magnitude(samples[1]));
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft,
+             chain.inputLevelLeft);
+  followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
+             chain.inputLevelRight);
+}
+
+[[gnu::always_inline]] inline void TVorpexEffect::selectPair() {
+  if (switchOn(sliderValues[kMonoSlider])) {
+    chain.signalLeft = finiteOrZero(samples[0]);
+    chain.signalRight = finiteOrZero(samples[1]);
+  } else {
+    const double mean = finiteOrZero((samples[0] + samples[1]) * kHalf);
+    chain.signalLeft = mean;
+    chain.signalRight = mean;
+  }
+}
+
+// Switched off, the filter's states stand still and it resumes from them.
+[[gnu::always_inline]] inline void TVorpexEffect::preFilter() {
+  if (switchOn(sliderValues[kPreFilterSlider])) return;
+  highPass(chain.signalLeft, chain.preFilterPrevInLeft, chain.preFilterPrevOutLeft);
+  highPass(chain.signalRight, chain.preFilterPrevInRight, chain.preFilterPrevOutRight);
+}
+
+// Runs in every frame, so the envelope is current when pre-compression is
+// switched on. Near silence is detected as 0.044 rather than as nothing, which
+// caps the gain for it at about 16.
+[[gnu::always_inline]] inline void TVorpexEffect::detectLevel() {
+  double x = std::max(magnitude(chain.signalLeft), magnitude(chain.signalRight));
+  if (!(x >= kDetectorLowest && x <= kLargest)) x = kDetectorSubstitute;
+  if (x > kDetectorCeiling) x = kDetectorCeiling;
+  chain.detectorInput = x;
+  followPeak(chain.detectorInput, factors.detectorRelease, kDetectorFloor, chain.detectorEnvelope,
+             chain.detectorLevel);
+}
+
+// One gain for both channels, bringing the detected level to -3.
+[[gnu::always_inline]] inline void TVorpexEffect::preCompress() {
+  if (switchOn(sliderValues[kPreCompressionSlider])) return;
+  chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
+  // 2 ^ (gain / 6), the power taken as a power of two.
+  const double gain = chainExp2(chain.preCompGain / kGainPerDoubling);
+  chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
+  chain.signalRight = finiteOrZero(gain * chain.signalRight);
+}
+
+[[gnu::always_inline]] inline void TVorpexEffect::centre() {
+  const double step = factors.centringStep;
+  centreChannel(chain.signalLeft, chain.runningMaxLeft, chain.runningMinLeft, step);
+  centreChannel(chain.signalRight, chain.runningMaxRight, chain.runningMinRight, step);
+}
+
+// With the bypass on the sample channels keep the input exactly as it came,
+// even when it is not finite.
+[[gnu::always_inline]] inline void TVorpexEffect::writeOutput() {
+  if (switchOn(sliderValues[kBypassSlider])) return;
+  samples[0] = clip(chain.signalLeft);
+  samples[1] = clip(chain.signalRight);
+}
+
+[[gnu::always_inline]] inline void TVorpexEffect::measureOutput() {
+  const double left = finiteOrZero(magnitude(samples[0]));
+  const double right = finiteOrZero(magnitude(samples[1]));
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.outputEnvelopeLeft,
+             chain.outputLevelLeft);
+  followPeak(right, factors.meterRelease, kMeterFloor, chain.outputEnvelopeRight,
+             chain.outputLevelRight);
+}
+
 void TVorpexEffect::doSample() {
   sectionPreamble();
   // Three exponentials a frame would buy nothing: the factors depend on the
@@ -73,76 +148,4 @@ void TVorpexEffect::doSample() {
   centre();
   writeOutput();
   measureOutput();
-}
-
-void TVorpexEffect::measureInput() {
-  const double left = finiteOrZero(magnitude(samples[0]));
-  const double right = finiteOrZero(magnitude(samples[1]));
-  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft,
-             chain.inputLevelLeft);
-  followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
-             chain.inputLevelRight);
-}
-
-void TVorpexEffect::selectPair() {
-  if (switchOn(sliderValues[kMonoSlider])) {
-    chain.signalLeft = finiteOrZero(samples[0]);
-    chain.signalRight = finiteOrZero(samples[1]);
-  } else {
-    const double mean = finiteOrZero((samples[0] + samples[1]) * kHalf);
-    chain.signalLeft = mean;
-    chain.signalRight = mean;
-  }
-}
-
-// Switched off, the filter's states stand still and it resumes from them.
-void TVorpexEffect::preFilter() {
-  if (switchOn(sliderValues[kPreFilterSlider])) return;
-  highPass(chain.signalLeft, chain.preFilterPrevInLeft, chain.preFilterPrevOutLeft);
-  highPass(chain.signalRight, chain.preFilterPrevInRight, chain.preFilterPrevOutRight);
-}
-
-// Runs in every frame, so the envelope is current when pre-compression is
-// switched on. Near silence is detected as 0.044 rather than as nothing, which
-// caps the gain for it at about 16.
-void TVorpexEffect::detectLevel() {
-  double x = std::max(magnitude(chain.signalLeft), magnitude(chain.signalRight));
-  if (!(x >= kDetectorLowest && x <= kLargest)) x = kDetectorSubstitute;
-  if (x > kDetectorCeiling) x = kDetectorCeiling;
-  chain.detectorInput = x;
-  followPeak(chain.detectorInput, factors.detectorRelease, kDetectorFloor, chain.detectorEnvelope,
-             chain.detectorLevel);
-}
-
-// One gain for both channels, bringing the detected level to -3.
-void TVorpexEffect::preCompress() {
-  if (switchOn(sliderValues[kPreCompressionSlider])) return;
-  chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
-  // 2 ^ (gain / 6), the power taken as a power of two.
-  const double gain = chainExp2(chain.preCompGain / kGainPerDoubling);
-  chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
-  chain.signalRight = finiteOrZero(gain * chain.signalRight);
-}
-
-void TVorpexEffect::centre() {
-  const double step = factors.centringStep;
-  centreChannel(chain.signalLeft, chain.runningMaxLeft, chain.runningMinLeft, step);
-  centreChannel(chain.signalRight, chain.runningMaxRight, chain.runningMinRight, step);
-}
-
-// With the bypass on the sample channels keep the input exactly as it came,
-// even when it is not finite.
-void TVorpexEffect::writeOutput() {
-  if (switchOn(sliderValues[kBypassSlider])) return;
-  samples[0] = clip(chain.signalLeft);
-  samples[1] = clip(chain.signalRight);
-}
-
-void TVorpexEffect::measureOutput() {
-  const double left = finiteOrZero(magnitude(samples[0]));
-  const double right = finiteOrZero(magnitude(samples[1]));
-  followPeak(left, factors.meterRelease, kMeterFloor, chain.outputEnvelopeLeft,
-             chain.outputLevelLeft);
-  followPeak(right, factors.meterRelease, kMeterFloor, chain.outputEnvelopeRight,
-             chain.outputLevelRight);
 }

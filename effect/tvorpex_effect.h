@@ -161,3 +161,13 @@ class TVorpexEffect : public TVorpex {
   ChainFactors factors;
   double factorsRate = std::numeric_limits<double>::quiet_NaN();
 };
+
+// Inline: the per-frame section starts with it.
+inline void TVorpexEffect::sectionPreamble() {
+  host.currentSampleRate = finiteOrZero(host.hostSampleRate);
+  host.currentInputCount = finiteOrZero(host.hostInputCount);
+  host.currentBlockSize = finiteOrZero(host.hostBlockSize);
+  host.currentTempo = finiteOrZero(host.hostTempo);
+  host.currentTimeSigNumerator = finiteOrZero(host.hostTimeSigNumerator);
+  host.currentTimeSigDenominator = finiteOrZero(host.hostTimeSigDenominator);
+}
