@@ -18,7 +18,9 @@ class Drawing : public EditorFixture {
   // Runs body inside one onDraw and answers what it drew (the frame's own
   // background left out).
   std::vector<DrawnShape> drawn(const std::function<void(RecordingContext&)>& body) {
+    bool ran = false;
     effect.onDrawHook = [&](CPlux* p) {
+      ran = true;
       auto& context = *static_cast<RecordingContext*>(p->drawContext);
       context.shapes.clear();
       body(context);
@@ -26,6 +28,8 @@ class Drawing : public EditorFixture {
     RecordingContext context(CRect(0, 0, 300, 400));
     paint(context);
     effect.onDrawHook = nullptr;
+    // Every check of a caller sits in the body: it proves nothing unless the body ran.
+    EXPECT_TRUE(ran) << "onDraw never ran";
     return context.shapes;
   }
 };

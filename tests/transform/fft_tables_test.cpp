@@ -77,11 +77,22 @@ TEST_F(FftTables, CombinedArrayHoldsTheTablesBackToBack) {
   EXPECT_EQ(fftScrambleEntry(3, 8), 5);
 }
 
+// r(i, M) by the plain four-case recursion, one level per call.
+std::uint32_t plainScrambleIndex(std::uint32_t i, std::uint32_t m) {
+  if (m <= 2) return i;
+  if (i < m / 2) return 2 * plainScrambleIndex(i, m / 2);
+  if (i < 3 * m / 4) return 4 * plainScrambleIndex(i - m / 2, m / 4) + 1;
+  return (4 * plainScrambleIndex(i - 3 * m / 4, m / 4) - 1) & (m - 1);
+}
+
 TEST_F(FftTables, ScrambleIndexInvertsTheTable) {
-  for (std::int32_t n : fft_test::powersOfTwo(2, 1024)) {
+  for (std::int32_t n : fft_test::powersOfTwo(2, kFftMaxSize)) {
     const std::int32_t* t = fftScrambleTable(n);
-    for (std::int32_t i = 1; i < n; ++i)
-      ASSERT_EQ(t[n - std::int32_t(fftScrambleIndex(i, n))], i) << "N = " << n << ", i = " << i;
+    for (std::int32_t i = 1; i < n; ++i) {
+      const std::uint32_t r = plainScrambleIndex(std::uint32_t(i), std::uint32_t(n));
+      ASSERT_EQ(fftScrambleIndex(std::uint32_t(i), std::uint32_t(n)), r) << "N = " << n << ", i = " << i;
+      ASSERT_EQ(t[n - std::int32_t(r)], i) << "N = " << n << ", i = " << i;
+    }
   }
 }
 
