@@ -9,3 +9,14 @@ void guarded(Call&& call) noexcept {
   } catch (...) {
   }
 }
+
+// The same for a function that answers: its failure value when anything is
+// thrown (memory running out, say).
+template <typename Result, typename Call>
+Result guardedAnswer(Result failure, Call&& call) noexcept {
+  try {
+    return call();
+  } catch (...) {
+    return failure;
+  }
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "adapter/cplux.h"
+#include "adapter/guarded.h"
 #include "adapter/plux_color.h"
 #include "platform/gui/cbitmap.h"
 
@@ -30,6 +31,12 @@ std::int32_t loadResource(PluxBitmap* handle, const CResourceDescription& resour
   return keepIfSized(*handle, new CBitmap(resource));
 }
 
+// A load that runs out of memory is one that failed: the handle stays empty.
+template <typename Load>
+std::int32_t guardedLoad(Load&& load) {
+  return guardedAnswer(std::int32_t{0}, load);
+}
+
 CBitmap* held(PluxBitmap* handle) { return handle ? handle->bitmap : nullptr; }
 
 CDrawContext* context(CPlux* plux) { return plux ? plux->drawContext : nullptr; }
@@ -39,7 +46,9 @@ CRect destination(double left, double top, double right, double bottom) {
 }
 }  // namespace
 
-PluxBitmap* Plux_BitmapNew() { return new PluxBitmap; }
+PluxBitmap* Plux_BitmapNew() {
+  return guardedAnswer(static_cast<PluxBitmap*>(nullptr), [] { return new PluxBitmap; });
+}
 
 std::int32_t Plux_BitmapDelete(PluxBitmap* bitmap) {
   if (!bitmap) return 0;
@@ -49,21 +58,23 @@ std::int32_t Plux_BitmapDelete(PluxBitmap* bitmap) {
 }
 
 std::int32_t Plux_BitmapLoadResource(PluxBitmap* bitmap, std::int32_t id) {
-  return loadResource(bitmap, CResourceDescription(id));
+  return guardedLoad([&] { return loadResource(bitmap, CResourceDescription(id)); });
 }
 
 std::int32_t Plux_BitmapLoadNamedResource(PluxBitmap* bitmap, const char* name) {
   // The description copies the name, so a temporary text is safe here.
-  return loadResource(bitmap, CResourceDescription(name));
+  return guardedLoad([&] { return loadResource(bitmap, CResourceDescription(name)); });
 }
 
+// Whatever decodes is kept, whatever its size.
 std::int32_t Plux_BitmapLoadFile(PluxBitmap* bitmap, const char* path) {
   if (!bitmap) return 0;
   empty(*bitmap);
   if (!path) return 0;
   // The kit reads the path in the system's code page, so a non-ASCII name
   // still finds its file.
-  bitmap->bitmap = CBitmap::createFromFile(path);
+  bitmap->bitmap = guardedAnswer(static_cast<CBitmap*>(nullptr),
+                                 [&] { return CBitmap::createFromFile(path); });
   return bitmap->bitmap ? 1 : 0;
 }
 

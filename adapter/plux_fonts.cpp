@@ -4,21 +4,14 @@
 #include <limits>
 
 #include "adapter/cplux.h"
+#include "adapter/guarded.h"
 #include "platform/gui/cdrawcontext.h"
 #include "platform/gui/cfontdesc.h"
 
 namespace {
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameFace(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (lowerAscii(*a) != lowerAscii(*b)) return false;
-  return *a == *b;
-}
-
 CFontDesc* cachedFont(CPlux& plux, const char* face) {
   for (auto it = plux.fonts.rbegin(); it != plux.fonts.rend(); ++it)
-    if (*it && sameFace((*it)->getName(), face)) return *it;
+    if (*it && (*it)->hasFace(face)) return *it;
   return nullptr;
 }
 
@@ -31,6 +24,13 @@ CFontDesc* addFont(CPlux& plux, const char* face) {
     throw;
   }
   return font;
+}
+
+void selectFont(CPlux& plux, CDrawContext& dc, const char* face, std::int32_t size,
+                std::int32_t style) {
+  CFontDesc* font = cachedFont(plux, face);
+  if (!font) font = addFont(plux, face);
+  dc.setFont(font, size, style);
 }
 
 std::int32_t truncated(double value) {
@@ -51,10 +51,11 @@ void releaseFontCache(CPlux& plux) {
 std::int32_t Plux_SetFont(CPlux* plux, const char* face, std::int32_t size, std::int32_t style) {
   CDrawContext* dc = context(plux);
   if (!dc || !face) return 0;
-  CFontDesc* font = cachedFont(*plux, face);
-  if (!font) font = addFont(*plux, face);
-  dc->setFont(font, size, style);
-  return 1;
+  // Out of memory the font stays as it was, and the caller learns of it.
+  return guardedAnswer(std::int32_t{0}, [&] {
+    selectFont(*plux, *dc, face, size, style);
+    return std::int32_t{1};
+  });
 }
 
 std::int32_t Plux_GetFontSize(CPlux* plux) {

@@ -31,9 +31,22 @@ function(pq_add_gtest)
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${labels}" TIMEOUT 600)
 endfunction()
 
+# pq_without_sanitizers(target)
+# Drops the sanitizer flags that the folder's options gave the target: for a
+# test whose work is all in an uninstrumented library, where they only cost time.
+function(pq_without_sanitizers target)
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options ${target} ${property})
+    if(options)
+      list(FILTER options EXCLUDE REGEX "sanitize|omit-frame-pointer")
+      set_target_properties(${target} PROPERTIES ${property} "${options}")
+    endif()
+  endforeach()
+endfunction()
+
 # pq_add_vst_module(NAME name SOURCES ... LIBS ...)
 # A plug-in module a host loads: exports VSTPluginMain, main (the same function)
-# and, in the DLL, MAIN; everything else stays hidden.
+# and MAIN; everything else stays hidden.
 set(PQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(pq_add_vst_module)
   cmake_parse_arguments(M "" "NAME" "SOURCES;LIBS" ${ARGN})

@@ -2,8 +2,9 @@
 // level scale. Every constant is the 64-bit real nearest its decimal value.
 #pragma once
 
-#include <cmath>
 #include <numbers>
+
+#include "effect/chain_math.h"
 
 // Release constants: the meters fall fast, the detector ten times slower.
 inline constexpr double kMeterRelease = 1.01;
@@ -23,12 +24,12 @@ struct ChainFactors {
 inline ChainFactors chainFactorsFor(double sampleRate) {
   ChainFactors f;
   f.releaseBase = sampleRate * kKilo * sampleRate * kKilo;
-  f.meterRelease = std::exp(-kMeterRelease / f.releaseBase);
-  f.detectorRelease = std::exp(-kDetectorRelease / f.releaseBase);
+  f.meterRelease = chainExp(-kMeterRelease / f.releaseBase);
+  f.detectorRelease = chainExp(-kDetectorRelease / f.releaseBase);
   f.centringStep = sampleRate * kKilo * kKilo * kCentringSpeed;
   return f;
 }
 
 // 6 per doubling, 0 at full scale; a magnitude of 0 gives minus infinity, which
 // every user limits by its floor.
-inline double level(double magnitude) { return std::log(magnitude) / std::numbers::ln2 * 6.0; }
+inline double level(double magnitude) { return chainLog(magnitude) / std::numbers::ln2 * 6.0; }

@@ -8,10 +8,6 @@ namespace {
 constexpr double kTickSeconds = 0.25;
 constexpr double kPlaying = 1.0;
 constexpr double kRecording = 4.0;
-
-void refresh(double& current, const double& fromHost) {
-  storeShared(current, finiteOrZero(loadShared(fromHost)));
-}
 }  // namespace
 
 void TVorpexEffect::initRefresh() {
@@ -19,15 +15,6 @@ void TVorpexEffect::initRefresh() {
   storeShared(host.hostInputCount, finiteOrZero(Plux_GetNumInputs(pPlux)));
   storeShared(host.hostBlockSize, finiteOrZero(Plux_GetBlockSize(pPlux)));
   storeShared(host.hostTempo, finiteOrZero(Plux_GetTempo(pPlux)));
-}
-
-void TVorpexEffect::sectionPreamble() {
-  refresh(host.currentSampleRate, host.hostSampleRate);
-  refresh(host.currentInputCount, host.hostInputCount);
-  refresh(host.currentBlockSize, host.hostBlockSize);
-  refresh(host.currentTempo, host.hostTempo);
-  refresh(host.currentTimeSigNumerator, host.hostTimeSigNumerator);
-  refresh(host.currentTimeSigDenominator, host.hostTimeSigDenominator);
 }
 
 // The host's display is refreshed at most once a quarter second, at the first

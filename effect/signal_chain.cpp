@@ -3,7 +3,9 @@
 // nothing here allocates, locks, looks anything up or calls out.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "effect/chain_math.h"
 #include "effect/tvorpex_effect.h"
 
 namespace {
@@ -15,17 +17,22 @@ constexpr double kDetectorLowest = 0.001;
 constexpr double kDetectorSubstitute = 0.044;
 constexpr double kDetectorCeiling = 1.0;
 constexpr double kPreCompTarget = -3.0;
-constexpr double kGainBase = 2.0;
 constexpr double kGainPerDoubling = 6.0;
 constexpr double kClipLimit = 1.0;
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// |x| for every x but NaN (kept as it is, and then stored as 0): std::fabs
+// goes through the x87 unit in the i686 build when its result is bound for
+// memory.
+double magnitude(double x) { return x <= 0.0 ? 0.0 - x : x; }
 
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
 // The host, the editor or a restore may be writing it meanwhile: one read.
 bool switchOn(const double& value) { return isTrue(finiteOrZero(loadShared(value))); }
 
 // The level is shared: the editor draws it.
-void followPeak(double magnitude, double release, double floorLevel, double& envelope,
-                double& envelopeLevel) {
+[[gnu::always_inline]] inline void followPeak(double magnitude, double release, double floorLevel,
+                                              double& envelope, double& envelopeLevel) {
   envelope = finiteOrZero(std::max(magnitude, release * envelope));
   storeShared(envelopeLevel, finiteOrZero(std::max(floorLevel, level(envelope))));
 }
@@ -55,6 +62,81 @@ void centreChannel(double& signal, double& runningMax, double& runningMin, doubl
 }
 }  // namespace
 
+// Each stage is inlined into doSample: a call per stage and frame showed in
+// the profile, and inlined the compiler keeps the frame's values in registers.
+
+[[gnu::always_inline]] inline void TVorpexEffect::measureInput() {
+  const double left = finiteOrZero(magnitude(samples[0]));
+  const double right = finiteOrZero(magnitude(samples[1]));
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft,
+             chain.inputLevelLeft);
+  followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
+             chain.inputLevelRight);
+}
+
+[[gnu::always_inline]] inline void TVorpexEffect::selectPair() {
+  if (switchOn(sliderValues[kMonoSlider])) {
+    chain.signalLeft = finiteOrZero(samples[0]);
+    chain.signalRight = finiteOrZero(samples[1]);
+  } else {
+    const double mean = finiteOrZero((samples[0] + samples[1]) * kHalf);
+    chain.signalLeft = mean;
+    chain.signalRight = mean;
+  }
+}
+
+// Switched off, the filter's states stand still and it resumes from them.
+[[gnu::always_inline]] inline void TVorpexEffect::preFilter() {
+  if (switchOn(sliderValues[kPreFilterSlider])) return;
+  highPass(chain.signalLeft, chain.preFilterPrevInLeft, chain.preFilterPrevOutLeft);
+  highPass(chain.signalRight, chain.preFilterPrevInRight, chain.preFilterPrevOutRight);
+}
+
+// Runs in every frame, so the envelope is current when pre-compression is
+// switched on. Near silence is detected as 0.044 rather than as nothing, which
+// caps the gain for it at about 16.
+[[gnu::always_inline]] inline void TVorpexEffect::detectLevel() {
+  double x = std::max(magnitude(chain.signalLeft), magnitude(chain.signalRight));
+  if (!(x >= kDetectorLowest && x <= kLargest)) x = kDetectorSubstitute;
+  if (x > kDetectorCeiling) x = kDetectorCeiling;
+  chain.detectorInput = x;
+  followPeak(chain.detectorInput, factors.detectorRelease, kDetectorFloor, chain.detectorEnvelope,
+             chain.detectorLevel);
+}
+
+// One gain for both channels, bringing the detected level to -3.
+[[gnu::always_inline]] inline void TVorpexEffect::preCompress() {
+  if (switchOn(sliderValues[kPreCompressionSlider])) return;
+  chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
+  // 2 ^ (gain / 6), the power taken as a power of two.
+  const double gain = chainExp2(chain.preCompGain / kGainPerDoubling);
+  chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
+  chain.signalRight = finiteOrZero(gain * chain.signalRight);
+}
+
+[[gnu::always_inline]] inline void TVorpexEffect::centre() {
+  const double step = factors.centringStep;
+  centreChannel(chain.signalLeft, chain.runningMaxLeft, chain.runningMinLeft, step);
+  centreChannel(chain.signalRight, chain.runningMaxRight, chain.runningMinRight, step);
+}
+
+// With the bypass on the sample channels keep the input exactly as it came,
+// even when it is not finite.
+[[gnu::always_inline]] inline void TVorpexEffect::writeOutput() {
+  if (switchOn(sliderValues[kBypassSlider])) return;
+  samples[0] = clip(chain.signalLeft);
+  samples[1] = clip(chain.signalRight);
+}
+
+[[gnu::always_inline]] inline void TVorpexEffect::measureOutput() {
+  const double left = finiteOrZero(magnitude(samples[0]));
+  const double right = finiteOrZero(magnitude(samples[1]));
+  followPeak(left, factors.meterRelease, kMeterFloor, chain.outputEnvelopeLeft,
+             chain.outputLevelLeft);
+  followPeak(right, factors.meterRelease, kMeterFloor, chain.outputEnvelopeRight,
+             chain.outputLevelRight);
+}
+
 void TVorpexEffect::doSample() {
   sectionPreamble();
   // Three exponentials a frame would buy nothing: the factors depend on the
@@ -73,75 +155,4 @@ void TVorpexEffect::doSample() {
   centre();
   writeOutput();
   measureOutput();
-}
-
-void TVorpexEffect::measureInput() {
-  const double left = finiteOrZero(std::fabs(samples[0]));
-  const double right = finiteOrZero(std::fabs(samples[1]));
-  followPeak(left, factors.meterRelease, kMeterFloor, chain.inputEnvelopeLeft,
-             chain.inputLevelLeft);
-  followPeak(right, factors.meterRelease, kMeterFloor, chain.inputEnvelopeRight,
-             chain.inputLevelRight);
-}
-
-void TVorpexEffect::selectPair() {
-  if (switchOn(sliderValues[kMonoSlider])) {
-    chain.signalLeft = finiteOrZero(samples[0]);
-    chain.signalRight = finiteOrZero(samples[1]);
-  } else {
-    const double mean = finiteOrZero((samples[0] + samples[1]) * kHalf);
-    chain.signalLeft = mean;
-    chain.signalRight = mean;
-  }
-}
-
-// Switched off, the filter's states stand still and it resumes from them.
-void TVorpexEffect::preFilter() {
-  if (switchOn(sliderValues[kPreFilterSlider])) return;
-  highPass(chain.signalLeft, chain.preFilterPrevInLeft, chain.preFilterPrevOutLeft);
-  highPass(chain.signalRight, chain.preFilterPrevInRight, chain.preFilterPrevOutRight);
-}
-
-// Runs in every frame, so the envelope is current when pre-compression is
-// switched on. Near silence is detected as 0.044 rather than as nothing, which
-// caps the gain for it at about 16.
-void TVorpexEffect::detectLevel() {
-  double x = std::max(std::fabs(chain.signalLeft), std::fabs(chain.signalRight));
-  if (!std::isfinite(x) || x < kDetectorLowest) x = kDetectorSubstitute;
-  if (x > kDetectorCeiling) x = kDetectorCeiling;
-  chain.detectorInput = x;
-  followPeak(chain.detectorInput, factors.detectorRelease, kDetectorFloor, chain.detectorEnvelope,
-             chain.detectorLevel);
-}
-
-// One gain for both channels, bringing the detected level to -3.
-void TVorpexEffect::preCompress() {
-  if (switchOn(sliderValues[kPreCompressionSlider])) return;
-  chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
-  const double gain = std::pow(kGainBase, chain.preCompGain / kGainPerDoubling);
-  chain.signalLeft = finiteOrZero(gain * chain.signalLeft);
-  chain.signalRight = finiteOrZero(gain * chain.signalRight);
-}
-
-void TVorpexEffect::centre() {
-  const double step = factors.centringStep;
-  centreChannel(chain.signalLeft, chain.runningMaxLeft, chain.runningMinLeft, step);
-  centreChannel(chain.signalRight, chain.runningMaxRight, chain.runningMinRight, step);
-}
-
-// With the bypass on the sample channels keep the input exactly as it came,
-// even when it is not finite.
-void TVorpexEffect::writeOutput() {
-  if (switchOn(sliderValues[kBypassSlider])) return;
-  samples[0] = clip(chain.signalLeft);
-  samples[1] = clip(chain.signalRight);
-}
-
-void TVorpexEffect::measureOutput() {
-  const double left = finiteOrZero(std::fabs(samples[0]));
-  const double right = finiteOrZero(std::fabs(samples[1]));
-  followPeak(left, factors.meterRelease, kMeterFloor, chain.outputEnvelopeLeft,
-             chain.outputLevelLeft);
-  followPeak(right, factors.meterRelease, kMeterFloor, chain.outputEnvelopeRight,
-             chain.outputLevelRight);
 }

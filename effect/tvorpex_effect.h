@@ -178,3 +178,17 @@ class TVorpexEffect : public TVorpex {
   ChainFactors factors;
   double factorsRate = std::numeric_limits<double>::quiet_NaN();
 };
+
+// Inline: the per-frame section starts with it.
+inline void TVorpexEffect::sectionPreamble() {
+  // The host values may be written meanwhile by a resume on another thread.
+  const auto refresh = [](double& current, const double& fromHost) {
+    storeShared(current, finiteOrZero(loadShared(fromHost)));
+  };
+  refresh(host.currentSampleRate, host.hostSampleRate);
+  refresh(host.currentInputCount, host.hostInputCount);
+  refresh(host.currentBlockSize, host.hostBlockSize);
+  refresh(host.currentTempo, host.hostTempo);
+  refresh(host.currentTimeSigNumerator, host.hostTimeSigNumerator);
+  refresh(host.currentTimeSigDenominator, host.hostTimeSigDenominator);
+}

@@ -39,12 +39,13 @@ constexpr ActionEntry kActions[] = {
     {"host-log", actionHostLog, "what the plug-in asked of the host and sent to it"},
     {"process", actionProcess,
      "process=SOURCE[,KEY=VALUE...]: SOURCE sine|noise|constant|alternating|silence|impulse|demo|wav;"
-     " keys frames, block, calls, amp, freq, seed, in, out, precision=float|double,"
+     " keys frames, block, calls, amp, freq, seed, dc, in, out, precision=float|double,"
      " buffers=separate|inplace, fill, automate=INDEX, restore=CHUNKFILE, save-in=PATH"},
     {"levels", actionLevels, "levels=PATH[,NAME]: peak, RMS, DC and the part below 60 Hz of a WAV"},
     {"chunk-save", actionChunkSave, "chunk-save=PATH[,program]: effGetChunk into a file"},
     {"chunk-load", actionChunkLoad, "chunk-load=PATH[,program]: effSetChunk from a file"},
-    {"editor-open", actionEditorOpen, "open the editor in a window of the host"},
+    {"editor-open", actionEditorOpen,
+     "open the editor in a window of the host (without one: effEditOpen with no parent)"},
     {"editor-close", actionEditorClose, "effEditClose"},
     {"editor-idle", actionEditorIdle, "editor-idle=COUNT[,PER_SECOND][,audio]: effEditIdle"},
     {"editor-shot", actionEditorShot, "editor-shot=PATH: BMP of the window's client area"},

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 #include "host/parse.h"
 #include "host/report.h"
 #include "host/signal_source.h"
+#include "host/x87_precision.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ struct ProcessRequest {
   std::string inputPath;
   std::string outputPath;
   std::string savedInputPath;  // the input as the plug-in got it, for listening side by side
+  double offset = 0.0;  // added to every sample of a made signal
   AudioRunSpec run;
 };
 
@@ -71,6 +74,7 @@ bool readKey(const Action& action, const std::string& key, const std::string& va
   if (key == "amp") return realKey(action, key, value, request.signal.amplitude);
   if (key == "freq") return realKey(action, key, value, request.signal.frequency);
   if (key == "fill") return realKey(action, key, value, run.fill);
+  if (key == "dc") return realKey(action, key, value, request.offset);
   if (key == "in") {
     request.inputPath = value;
     return true;
@@ -112,6 +116,8 @@ bool loadInput(const Action& action, ProcessRequest& request, int inputs, AudioD
   if (request.source != "wav") {
     input = makeSignal(request.signal, static_cast<std::size_t>(inputs),
                        static_cast<std::size_t>(request.frames), rate);
+    for (auto& channel : input.channels)
+      for (double& v : channel) v += request.offset;
     return true;
   }
   AudioData file;
@@ -157,7 +163,11 @@ void reportResult(const ProcessRequest& request, const AudioRunResult& result) {
     reportDouble(key + ".first", stats.first);
     reportDouble(key + ".last", stats.last);
     report(key + ".nonfinite", stats.nonFinite);
+    char digest[24];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(stats.digest));
+    report(key + ".digest", digest);
   }
+  if (audioX87Precision() != 0) report("process.x87.control", result.x87Control);
 }
 
 }  // namespace

@@ -63,8 +63,18 @@ void closeEditorWindow(Session& session) {
   session.window.reset();
 }
 
+// Without a window of our own the plug-in is still asked, with no parent, as a
+// host that does not look at the record's flags would ask: its answer says
+// whether it would open at all.
+bool openWithoutWindow(Session& session) {
+  VstIntPtr result = session.plugin.dispatch(effEditOpen, 0, 0, nullptr);
+  if (result != 0) ++session.editorOpens;
+  report("editor.open", result);
+  return unsupported();
+}
+
 bool actionEditorOpen(Session& session, const Action& action) {
-  if (!EditorWindow::supported()) return unsupported();
+  if (!EditorWindow::supported()) return openWithoutWindow(session);
   if (!ensureWindow(session, action)) return false;
   // A second open without a close is sent as it comes: some hosts do that.
   VstIntPtr result = session.plugin.dispatch(effEditOpen, 0, 0, session.window->parentHandle());

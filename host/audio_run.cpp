@@ -8,6 +8,7 @@
 #include "host/host_callback.h"
 #include "host/host_state.h"
 #include "host/signal_source.h"
+#include "host/x87_precision.h"
 
 namespace {
 
@@ -111,8 +112,20 @@ void processBlocks(Plugin& plugin, const AudioRunSpec& spec, const AudioData& in
   }
 }
 
+// Two runs whose outputs have the same digest gave the same bits.
+std::uint64_t digestOf(const std::vector<double>& channel) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (double v : channel) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xff)) * 0x100000001b3u;
+  }
+  return hash;
+}
+
 ChannelStats statsOf(const std::vector<double>& channel) {
   ChannelStats stats;
+  stats.digest = digestOf(channel);
   if (channel.empty()) return stats;
   stats.first = channel.front();
   stats.last = channel.back();
@@ -178,12 +191,14 @@ AudioRunResult runAudio(Plugin& plugin, const AudioRunSpec& spec, const AudioDat
                            std::ref(restoreStarted), std::cref(done), std::ref(result.restores));
   std::thread audio([&] {
     markAudioThread();
+    applyAudioX87Precision();
     while (automationStarted.load() + restoreStarted.load() < waiting) std::this_thread::yield();
     if (spec.doublePrecision) {
       processBlocks<double>(plugin, spec, input, frames, result);
     } else {
       processBlocks<float>(plugin, spec, input, frames, result);
     }
+    result.x87Control = x87ControlWord();
     done = true;
   });
   audio.join();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct ChannelStats {
   double first = 0.0;
   double last = 0.0;
   long long nonFinite = 0;
+  std::uint64_t digest = 0;  // FNV-1a of the samples' bits, as doubles
 };
 
 struct AudioRunResult {
@@ -38,6 +40,7 @@ struct AudioRunResult {
   long long restores = 0;
   AudioData output;
   std::vector<ChannelStats> stats;
+  std::string x87Control;  // the audio thread's x87 control word after the run
 };
 
 // `input` must have one channel per plug-in input, each at least `frames` long.

@@ -5,6 +5,7 @@
 #include "host/actions.h"
 #include "host/parse.h"
 #include "host/plugin_calls.h"
+#include "host/x87_precision.h"
 
 namespace {
 
@@ -61,6 +62,12 @@ bool parseOption(const std::string& name, const std::string& value, CommandLine&
   if (name == "--bar-start") return readReal(value, transport.barStartPos);
   if (name == "--timesig") return parseTimeSignature(value, transport);
   if (name == "--misalign") return parseMisalignment(value, line.misalignment);
+  if (name == "--x87") {
+    auto bits = parseInteger(value);
+    if (!bits || (*bits != 53 && *bits != 64)) return false;
+    setAudioX87Precision(static_cast<int>(*bits));
+    return true;
+  }
   if (name == "--entry") {
     line.entryName = value;
     return !value.empty();
@@ -105,6 +112,7 @@ void printUsage() {
       "  --entry=NAME        look up only this entry point (default VSTPluginMain, then main)\n"
       "  --misalign=0|4|8|12|rotate   stack offset of every call into the plug-in"
       " (32-bit Windows)\n"
+      "  --x87=53|64         x87 precision of the audio thread (32-bit Windows)\n"
       "actions, in order (the plug-in is closed after the last one):\n");
   printActionList();
 }

@@ -25,39 +25,80 @@ bool buffersPresent(Sample** inputs, Sample** outputs, std::int32_t channels) {
 
 // Envelopes that decay in silence would spend long stretches in subnormal
 // numbers, which cost the processor many times the work of normal ones, so the
-// section runs with them flushed to 0. The copies stay outside: a subnormal
-// sample passes to the output bit for bit, and the host's setting is back
-// before we return.
-void runSample(TVorpex& effect) {
+// frames run with them flushed to 0, under one guard for a whole run of frames
+// rather than one per frame. The conversions between the host's floats and the
+// sample channels stay outside it, since flushing acts on them too: a
+// subnormal float passes to the output bit for bit, and the host's setting is
+// back before we return. Doubles are only moved, which flushing leaves alone.
+constexpr std::int32_t kScratchSamples = 512;
+
+template <typename Sample>
+void frameRun(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32_t frames,
+              std::int32_t channels) {
+  double* samples = effect.samples.data();
+  for (std::int32_t i = 0; i < frames; ++i) {
+    for (std::int32_t c = 0; c < channels; ++c) samples[c] = inputs[c][i];
+    effect.doSample();
+    for (std::int32_t c = 0; c < channels; ++c) outputs[c][i] = samples[c];
+  }
+}
+
+void stereoRun(TVorpex& effect, double* const inputs[2], double* const outputs[2],
+               std::int32_t frames) {
+  const double* inLeft = inputs[0];
+  const double* inRight = inputs[1];
+  double* outLeft = outputs[0];
+  double* outRight = outputs[1];
+  double* samples = effect.samples.data();
+  for (std::int32_t i = 0; i < frames; ++i) {
+    samples[0] = inLeft[i];
+    samples[1] = inRight[i];
+    effect.doSample();
+    outLeft[i] = samples[0];
+    outRight[i] = samples[1];
+  }
+}
+
+void doubleFrames(TVorpex& effect, double** inputs, double** outputs, std::int32_t frames,
+                  std::int32_t channels) {
   const ScopedFlushDenormals flushDenormals;
-  effect.doSample();
+  if (channels == 2)
+    stereoRun(effect, inputs, outputs, frames);
+  else
+    frameRun(effect, inputs, outputs, frames, channels);
 }
 
-template <typename Sample>
-void stereoFrames(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32_t frames) {
-  const Sample* inLeft = inputs[0];
-  const Sample* inRight = inputs[1];
-  Sample* outLeft = outputs[0];
-  Sample* outRight = outputs[1];
-  double* samples = effect.samples.data();
-  for (std::int32_t i = 0; i < frames; ++i) {
-    samples[0] = static_cast<double>(inLeft[i]);
-    samples[1] = static_cast<double>(inRight[i]);
-    runSample(effect);
-    outLeft[i] = static_cast<Sample>(samples[0]);
-    outRight[i] = static_cast<Sample>(samples[1]);
+// Floats go through a scratch of doubles, a stretch of frames at a time: widened
+// before the guard is set, narrowed after it is gone.
+void floatFrames(TVorpex& effect, float** inputs, float** outputs, std::int32_t frames,
+                 std::int32_t channels) {
+  double scratch[kScratchSamples];
+  const std::int32_t stretch = channels > 0 ? kScratchSamples / channels : kScratchSamples;
+  double* lanes[kSampleChannels];
+  for (std::int32_t c = 0; c < channels; ++c) lanes[c] = scratch + c * stretch;
+  for (std::int32_t done = 0; done < frames; done += stretch) {
+    const std::int32_t n = std::min(stretch, frames - done);
+    for (std::int32_t c = 0; c < channels; ++c)
+      for (std::int32_t i = 0; i < n; ++i) lanes[c][i] = static_cast<double>(inputs[c][done + i]);
+    {
+      const ScopedFlushDenormals flushDenormals;
+      if (channels == 2)
+        stereoRun(effect, lanes, lanes, n);
+      else
+        frameRun(effect, lanes, lanes, n, channels);
+    }
+    for (std::int32_t c = 0; c < channels; ++c)
+      for (std::int32_t i = 0; i < n; ++i) outputs[c][done + i] = static_cast<float>(lanes[c][i]);
   }
 }
 
-template <typename Sample>
-void anyFrames(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32_t frames,
+void runFrames(TVorpex& effect, double** inputs, double** outputs, std::int32_t frames,
                std::int32_t channels) {
-  double* samples = effect.samples.data();
-  for (std::int32_t i = 0; i < frames; ++i) {
-    for (std::int32_t c = 0; c < channels; ++c) samples[c] = static_cast<double>(inputs[c][i]);
-    runSample(effect);
-    for (std::int32_t c = 0; c < channels; ++c) outputs[c][i] = static_cast<Sample>(samples[c]);
-  }
+  doubleFrames(effect, inputs, outputs, frames, channels);
+}
+void runFrames(TVorpex& effect, float** inputs, float** outputs, std::int32_t frames,
+               std::int32_t channels) {
+  floatFrames(effect, inputs, outputs, frames, channels);
 }
 
 template <typename Sample>
@@ -65,10 +106,7 @@ void processBlock(TVorpex& effect, Sample** inputs, Sample** outputs, std::int32
                   std::int32_t channels) {
   effect.doBlock();
   if (frames <= 0 || !buffersPresent(inputs, outputs, channels)) return;
-  if (channels == 2)
-    stereoFrames(effect, inputs, outputs, frames);
-  else
-    anyFrames(effect, inputs, outputs, frames, channels);
+  runFrames(effect, inputs, outputs, frames, channels);
 }
 }  // namespace
 

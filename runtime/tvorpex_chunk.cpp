@@ -1,8 +1,10 @@
 // The state chunk: little-endian 32-bit floats, the marker first, then what the
 // serialise section exchanges with file handle 0.
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "runtime/tvorpex.h"
 
@@ -12,11 +14,33 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 constexpr std::size_t kFloatBytes = sizeof(float);
 
+std::size_t floatCount(const void* data, std::int32_t byteSize) {
+  return (data == nullptr || byteSize < 0) ? 0 : static_cast<std::size_t>(byteSize) / kFloatBytes;
+}
+
+// True when the host's bytes lie in the handle's own storage: a host that
+// hands back the pointer getChunk gave it, without a copy of its own.
+bool inStorageOf(const FileHandleRecord& handle, const void* data, std::size_t count) {
+  const auto first = reinterpret_cast<std::uintptr_t>(data);
+  const auto last = first + count * kFloatBytes;
+  const auto storage = reinterpret_cast<std::uintptr_t>(handle.data.data());
+  const auto storageEnd = storage + handle.data.capacity() * sizeof(float);
+  return count > 0 && first < storageEnd && storage < last;
+}
+
 // The host's bytes may sit at any address, so they are copied rather than read
-// in place.
-void copyChunk(FileHandleRecord& handle, const void* data, std::int32_t byteSize) {
-  const std::size_t count =
-      (data == nullptr || byteSize < 0) ? 0 : static_cast<std::size_t>(byteSize) / kFloatBytes;
+// in place; bytes in the handle's own storage go through a copy first, since
+// reopening the handle clears that storage.
+void takeChunk(FileHandleRecord& handle, const void* data, std::int32_t byteSize) {
+  const std::size_t count = floatCount(data, byteSize);
+  if (inStorageOf(handle, data, count)) {
+    std::vector<float> own(count);
+    std::memcpy(own.data(), data, count * kFloatBytes);
+    reopenFileHandle(handle, kFileRead);
+    handle.data.assign(own.begin(), own.end());
+    return;
+  }
+  reopenFileHandle(handle, kFileRead);
   handle.data.resize(count);
   if (count > 0) std::memcpy(handle.data.data(), data, count * kFloatBytes);
 }
@@ -36,8 +60,7 @@ std::int32_t TVorpex::getChunk(void** data, std::int32_t /*isPreset*/) {
 
 std::int32_t TVorpex::setChunk(const void* data, std::int32_t byteSize, std::int32_t /*isPreset*/) {
   FileHandleRecord& handle = files[0];
-  reopenFileHandle(handle, kFileRead);
-  copyChunk(handle, data, byteSize);
+  takeChunk(handle, data, byteSize);
   if (handle.data.empty()) return byteSize;
   handle.position = 1;
   if (handle.data[0] != chunkMarker) return byteSize;

@@ -11,8 +11,13 @@
 inline constexpr double kTruthTolerance = 0.00001;
 inline constexpr double kIntegerNudge = 0.0001;
 
-// The store guard.
-inline double finiteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
+// The store guard. Written as two ordered comparisons, which SSE2 selects on:
+// for std::isfinite, or for std::fabs of a value bound for memory, GCC on i686
+// goes through the x87 unit (fcmov, fabs) on every store of the chain.
+inline double finiteOrZero(double x) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return x >= -kLargest && x <= kLargest ? x : 0.0;
+}
 
 // NaN fails both comparisons and so counts as true.
 constexpr bool isTrue(double x) { return !(-kTruthTolerance < x && x < kTruthTolerance); }

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "transform/cycle_leader_list.h"
+
 inline constexpr std::int32_t kFftForward = 0;
 inline constexpr std::int32_t kFftInverse = 1;
 
@@ -28,9 +30,9 @@ void fftTransform(double* buffer, std::int32_t size, std::int32_t direction);
 // 4 and 5 reorder (log2Size 2..15); every other mode or size does nothing.
 void fftRun(std::uint32_t log2Size, double* buffer, std::uint32_t mode);
 
-// The cycle leaders of T_N for N = 2^log2Size, 2..15, ending with a 0; null
-// for other sizes.
-const std::int32_t* fftCycleLeaderList(std::uint32_t log2Size);
+// The CycleLeaderList of N = 2^log2Size, 2..15; an empty list for every other
+// size, which has no cycle to walk or no table at all.
+CycleLeaderList fftCycleLeaderList(std::uint32_t log2Size);
 
 // dest[k] = dest[k] * src[k]; dest[k] = a[k] * b[k]; dest[k] += a[k] * b[k].
 // Two values per step: a count below 2, or an odd count, touches nothing. The

@@ -6,13 +6,7 @@
 
 #include <cstdint>
 
-// Combining passes over the whole buffer of N = 8 * n points, with the factors
-// of the size's twiddle table: the small forms for 32 to 512 points, the large
-// forms (eighth-circle table) for 1024 to 32768.
-void fftPassForward(double* buffer, const double* twiddles, std::int32_t n);
-void fftPassForwardLarge(double* buffer, const double* twiddles, std::int32_t n);
-void fftPassInverse(double* buffer, const double* twiddles, std::int32_t n);
-void fftPassInverseLarge(double* buffer, const double* twiddles, std::int32_t n);
+#include "transform/fft_passes.h"  // fftPassForward, fftPassInverse and their large forms
 
 void fftForward8(double* buffer);
 void fftInverse8(double* buffer);

@@ -3,7 +3,6 @@
 // Forward: the pass of the size, then the two quarters, then the half.
 // Inverse: the half, then the two quarters, then the pass of the size.
 #include "transform/fft_kernels.h"
-#include "transform/fft_pass_bodies.h"
 #include "transform/fft_tables.h"
 
 namespace {
@@ -11,26 +10,24 @@ namespace {
 // Offsets below count complex values; a buffer holds two reals per value.
 inline double* at(double* buffer, std::int32_t position) { return buffer + 2 * position; }
 
-template <std::int32_t N>
-const double* twiddlesOf() {
-  return fftTwiddleStorage + 2 * twiddleOffset(N);
-}
-
-// The pass bodies instantiated here see the size as a constant.
+// The kernel's size and its table are constants here, so the inline pass is
+// unrolled for them.
 template <std::int32_t N>
 void passForward(double* buffer) {
+  static constexpr TwiddleTable table = fftTwiddleTable(N);
   if constexpr (N <= 512)
-    fftpass::passSmall<fftpass::ForwardOp>(buffer, twiddlesOf<N>(), N / 8);
+    fftPassForward(buffer, table, N / 8);
   else
-    fftpass::passLarge<fftpass::ForwardOp>(buffer, twiddlesOf<N>(), N / 8);
+    fftPassForwardLarge(buffer, table, N / 8);
 }
 
 template <std::int32_t N>
 void passInverse(double* buffer) {
+  static constexpr TwiddleTable table = fftTwiddleTable(N);
   if constexpr (N <= 512)
-    fftpass::passSmall<fftpass::InverseOp>(buffer, twiddlesOf<N>(), N / 8);
+    fftPassInverse(buffer, table, N / 8);
   else
-    fftpass::passLarge<fftpass::InverseOp>(buffer, twiddlesOf<N>(), N / 8);
+    fftPassInverseLarge(buffer, table, N / 8);
 }
 
 using Transform = void (*)(double*);

@@ -22,11 +22,16 @@ constexpr std::int32_t kLeaders16384[] = {1, 3, 6, 24, 1219, 0};
 constexpr std::int32_t kLeaders32768[] = {1,   3,   4,   7,   13,   18,   31,   64,   113,  145,
                                           203, 246, 594, 956, 1871, 2439, 4959, 19175, 0};
 
-// CycleLeaderList by log2 of the size.
-constexpr const std::int32_t* kCycleLeaderLists[16] = {
-    nullptr,       nullptr,       kLeaders4to32,  kLeaders4to32, kLeaders16,    kLeaders4to32,
-    kLeaders64,    kLeaders128,   kLeaders256,    kLeaders512,   kLeaders1024,  kLeaders2048,
-    kLeaders4096,  kLeaders8192,  kLeaders16384,  kLeaders32768};
+constexpr std::int32_t kNoLeaders[] = {0};  // 1 and 2 points: the identity
+
+// By log2 of the size.
+constexpr CycleLeaderList kCycleLeaderLists[16] = {
+    CycleLeaderList(kNoLeaders),    CycleLeaderList(kNoLeaders),    CycleLeaderList(kLeaders4to32),
+    CycleLeaderList(kLeaders4to32), CycleLeaderList(kLeaders16),    CycleLeaderList(kLeaders4to32),
+    CycleLeaderList(kLeaders64),    CycleLeaderList(kLeaders128),   CycleLeaderList(kLeaders256),
+    CycleLeaderList(kLeaders512),   CycleLeaderList(kLeaders1024),  CycleLeaderList(kLeaders2048),
+    CycleLeaderList(kLeaders4096),  CycleLeaderList(kLeaders8192),  CycleLeaderList(kLeaders16384),
+    CycleLeaderList(kLeaders32768)};
 
 // Positions are walked as unsigned values: they are never negative, and the
 // walk along a cycle is one long chain of dependent loads in which a sign
@@ -44,9 +49,9 @@ inline void put(double* buffer, Position i, Slot v) {
 }
 
 // Afterwards position i holds what position T[i] held.
-void toNatural(double* buffer, const Position* t, const std::int32_t* leaders) {
-  for (; *leaders != 0; ++leaders) {
-    const Position e = Position(*leaders);
+void toNatural(double* buffer, const Position* t, CycleLeaderList leaders) {
+  for (const std::int32_t leader : leaders) {
+    const Position e = Position(leader);
     const Slot held = take(buffer, e);
     Position c = e;
     for (Position j = t[c]; j != e; c = j, j = t[j]) put(buffer, c, take(buffer, j));
@@ -55,9 +60,9 @@ void toNatural(double* buffer, const Position* t, const std::int32_t* leaders) {
 }
 
 // Afterwards position T[i] holds what position i held.
-void toScrambled(double* buffer, const Position* t, const std::int32_t* leaders) {
-  for (; *leaders != 0; ++leaders) {
-    const Position e = Position(*leaders);
+void toScrambled(double* buffer, const Position* t, CycleLeaderList leaders) {
+  for (const std::int32_t leader : leaders) {
+    const Position e = Position(leader);
     Slot held = take(buffer, e);
     for (Position j = t[e]; j != e; j = t[j]) {
       const Slot next = take(buffer, j);
@@ -72,7 +77,7 @@ void reorder(std::uint32_t log2Size, double* buffer, bool toNaturalOrder) {
   if (log2Size < 2 || log2Size > 15) return;
   // The table's entries are non-negative, so reading them as unsigned is exact.
   const auto* t = reinterpret_cast<const Position*>(fftScrambleTable(std::int32_t{1} << log2Size));
-  const std::int32_t* leaders = kCycleLeaderLists[log2Size];
+  const CycleLeaderList leaders = kCycleLeaderLists[log2Size];
   if (toNaturalOrder)
     toNatural(buffer, t, leaders);
   else
@@ -81,8 +86,8 @@ void reorder(std::uint32_t log2Size, double* buffer, bool toNaturalOrder) {
 
 }  // namespace
 
-const std::int32_t* fftCycleLeaderList(std::uint32_t log2Size) {
-  return log2Size < 16 ? kCycleLeaderLists[log2Size] : nullptr;
+CycleLeaderList fftCycleLeaderList(std::uint32_t log2Size) {
+  return log2Size < 16 ? kCycleLeaderLists[log2Size] : CycleLeaderList(kNoLeaders);
 }
 
 void fftRun(std::uint32_t log2Size, double* buffer, std::uint32_t mode) {

@@ -1,6 +1,5 @@
 #include "transform/fft_tables.h"
 
-#include <array>
 #include <cmath>
 #include <mutex>
 #include <numbers>
@@ -11,30 +10,9 @@ std::int32_t ScrambleTable[kScrambleTableLength];
 
 namespace {
 
-constexpr int kTwiddleSizeCount = 12;  // 16, 32, ..., 32768
-
 static_assert(twiddleOffset(2 * kFftMaxSize) == kTwiddleEntryTotal);
 
 std::once_flag buildOnce;
-
-// The table headers are constant-initialised, so a table's address and size are
-// valid even before its factors are filled in.
-constexpr std::array<TwiddleTable, kTwiddleSizeCount> layOutTwiddleTables() {
-  std::array<TwiddleTable, kTwiddleSizeCount> tables{};
-  for (int slot = 0; slot < kTwiddleSizeCount; ++slot) {
-    const std::int32_t size = kFftMinTwiddleSize << slot;
-    tables[slot] = {size, twiddleEntryCount(size), fftTwiddleStorage + 2 * twiddleOffset(size)};
-  }
-  return tables;
-}
-
-constinit const std::array<TwiddleTable, kTwiddleSizeCount> twiddleTables = layOutTwiddleTables();
-
-constexpr int log2Of(std::int32_t size) {
-  int k = 0;
-  while ((std::int32_t{1} << k) < size) ++k;
-  return k;
-}
 
 void storeFixedSixteen(double* f) {
   // The values the general rule gives; the second entry's parts differ in the last bit.
@@ -77,11 +55,28 @@ void fftEnsureInit() {
 
 void fftEnsureInit2() { fftEnsureInit(); }
 
+// Two levels of the recursion per call, so that the build of T_32768 recurses
+// half as deep: first the half or quarter of m that i falls into, then the
+// half or quarter of that part, which recurses.
 std::uint32_t fftScrambleIndex(std::uint32_t i, std::uint32_t m) {
   if (m <= 2) return i;
-  if (i < m / 2) return 2 * fftScrambleIndex(i, m / 2);
-  if (i < 3 * m / 4) return 4 * fftScrambleIndex(i - m / 2, m / 4) + 1;
-  return (4 * fftScrambleIndex(i - 3 * m / 4, m / 4) - 1) & (m - 1);
+  enum Part { kFirstHalf, kThirdQuarter, kFourthQuarter };
+  const Part part = i < m / 2 ? kFirstHalf : i < 3 * m / 4 ? kThirdQuarter : kFourthQuarter;
+  const std::uint32_t size = part == kFirstHalf ? m / 2 : m / 4;
+  const std::uint32_t start = part == kFirstHalf ? 0 : part == kThirdQuarter ? m / 2 : 3 * m / 4;
+  const std::uint32_t j = i - start;
+  std::uint32_t r;  // r(j, size)
+  if (size <= 2)
+    r = j;
+  else if (j < size / 2)
+    r = 2 * fftScrambleIndex(j, size / 2);
+  else if (j < 3 * size / 4)
+    r = 4 * fftScrambleIndex(j - size / 2, size / 4) + 1;
+  else
+    r = (4 * fftScrambleIndex(j - 3 * size / 4, size / 4) - 1) & (size - 1);
+  if (part == kFirstHalf) return 2 * r;
+  if (part == kThirdQuarter) return 4 * r + 1;
+  return (4 * r - 1) & (m - 1);
 }
 
 std::int32_t fftScrambleEntry(std::int32_t size, std::int32_t i) {
@@ -89,7 +84,3 @@ std::int32_t fftScrambleEntry(std::int32_t size, std::int32_t i) {
 }
 
 const std::int32_t* fftScrambleTable(std::int32_t size) { return ScrambleTable + (size - 2); }
-
-const TwiddleTable& fftTwiddleTable(std::int32_t size) {
-  return twiddleTables[log2Of(size) - 4];
-}

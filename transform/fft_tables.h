@@ -6,14 +6,6 @@
 #include <atomic>
 #include <cstdint>
 
-// The factors one combining pass of `size` points multiplies by: entry j is
-// e^(+2*pi*i*(j+1)/size), complex pairs (real part first) back to back.
-struct TwiddleTable {
-  std::int32_t size;
-  std::int32_t entryCount;
-  const double* factors;
-};
-
 inline constexpr std::int32_t kFftMinTwiddleSize = 16;
 inline constexpr std::int32_t kFftMaxSize = 32768;
 inline constexpr std::int32_t kTwiddleEntryTotal = 8304;
@@ -41,6 +33,21 @@ inline constexpr double kFftSqrtHalf = 0.7071067811865476;
 // The factors of every twiddle table, back to back.
 extern double fftTwiddleStorage[2 * kTwiddleEntryTotal];
 
+// The TwiddleTable of one size: the factors a combining pass of `size` points
+// multiplies by. Entry j is e^(+2*pi*i*(j+1)/size), complex pairs (real part
+// first) back to back.
+struct TwiddleTable {
+  std::int32_t size;
+  std::int32_t entryCount;
+  const double* factors;
+};
+
+// The table of a power of two from 16 to 32768 points. Its place in the
+// storage is fixed, so a kernel of a known size gets it as a constant.
+constexpr TwiddleTable fftTwiddleTable(std::int32_t size) {
+  return {size, twiddleEntryCount(size), fftTwiddleStorage + 2 * twiddleOffset(size)};
+}
+
 // Nonzero once every table is complete.
 extern std::atomic<std::int32_t> fftInitDone;
 
@@ -60,6 +67,3 @@ std::uint32_t fftScrambleIndex(std::uint32_t i, std::uint32_t m);
 // T_size[i]; symmetric in its two arguments by construction.
 std::int32_t fftScrambleEntry(std::int32_t size, std::int32_t i);
 const std::int32_t* fftScrambleTable(std::int32_t size);
-
-// The twiddle table of a power of two from 16 to 32768 points.
-const TwiddleTable& fftTwiddleTable(std::int32_t size);

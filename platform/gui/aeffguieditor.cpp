@@ -1,5 +1,6 @@
 #include "platform/gui/aeffguieditor.h"
 
+#include "platform/gui/backend.h"
 #include "platform/gui/cframe.h"
 #include "platform/vst/audioeffect.h"
 
@@ -13,6 +14,8 @@ AEffGUIEditor::~AEffGUIEditor() {
   if (frame) frame->forget();
   frame = nullptr;
 }
+
+bool AEffGUIEditor::opensInHostWindow() const { return gui_backend::framesInHostWindows(); }
 
 bool AEffGUIEditor::getRect(ERect** ppRect) {
   if (ppRect == nullptr) return false;

@@ -16,6 +16,8 @@ class AEffGUIEditor : public AEffEditor, public VSTGUIEditorInterface {
   // Releases a frame that a derived close() left behind.
   ~AEffGUIEditor() override;
 
+  // What the backend's frames can do.
+  bool opensInHostWindow() const override;
   bool getRect(ERect** ppRect) override;
   bool open(void* parentWindow) override;
   void close() override;

@@ -27,6 +27,10 @@ bool decodeImage(const void* bytes, std::size_t size, CBitmapPixels& out);
 // (the ANSI code page on Windows); separators may be '\' or '/'.
 bool decodeImageFile(const char* path, CBitmapPixels& out);
 
+// Whether two face names are the same, compared without regard to case as the
+// system compares 8-bit text of its ANSI code page.
+bool sameFaceName(const char* a, const char* b);
+
 // The frame's presence on the platform: a child window of the host's window,
 // or nothing at all for a headless frame that paints on request.
 class CFrameBackend {
@@ -38,6 +42,11 @@ class CFrameBackend {
   // The editor's idle; a window may paint what is pending.
   virtual void idle() = 0;
 };
+
+// True when a frame can live in the window a host gives the editor. Where it
+// cannot, the editor is not offered to the host at all; its frames still paint
+// on request.
+bool framesInHostWindows();
 
 // Made once per frame, at the end of the frame's construction. parentWindow is
 // the host's window (an HWND on Windows); it may be null.

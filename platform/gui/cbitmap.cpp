@@ -43,26 +43,24 @@ std::uint32_t withAlpha(std::uint32_t argb, std::uint32_t alpha) {
 }  // namespace
 
 CBitmap::CBitmap(const CResourceDescription& desc) {
-  gui_backend::acquire();
   const ResourceBytes bytes = lookUp(desc);
   if (bytes && !gui_backend::decodeImage(bytes.data, bytes.size, pixels)) pixels = {};
 }
 
 CBitmap::CBitmap(CBitmapPixels pixels_) : pixels(std::move(pixels_)) {
-  gui_backend::acquire();
   const auto count = static_cast<std::size_t>(std::max(pixels.width, 0)) *
                      static_cast<std::size_t>(std::max(pixels.height, 0));
   // Sizes that disagree with the data would make drawing read past it.
   if (pixels.empty() || pixels.argb.size() < count) pixels = {};
 }
 
-CBitmap::~CBitmap() { gui_backend::release(); }
+CBitmap::~CBitmap() = default;
 
 CBitmap* CBitmap::createFromFile(const char* path) {
   if (path == nullptr || *path == '\0') return nullptr;
   gui_backend::CBackendUse use;
   CBitmapPixels decoded;
-  if (!gui_backend::decodeImageFile(path, decoded) || decoded.empty()) return nullptr;
+  if (!gui_backend::decodeImageFile(path, decoded)) return nullptr;
   return new CBitmap(std::move(decoded));
 }
 

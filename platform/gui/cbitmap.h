@@ -2,6 +2,7 @@
 // resource (type "DATA" in the module of hInstance) or from an image file.
 #pragma once
 
+#include "platform/gui/backend_use.h"
 #include "platform/gui/cbaseobject.h"
 #include "platform/gui/cbitmappixels.h"
 #include "platform/gui/ccolor.h"
@@ -52,6 +53,9 @@ class CBitmap : public CBaseObject {
   void drawWith(CDrawContext* context, const CRect& dest, const CPoint& srcOffset,
                 std::uint8_t opacity, bool keyed);
 
+  // First, so that the backend runs while the pixels decode, and a
+  // construction that fails halfway leaves the count as it was.
+  gui_backend::CBackendUse backendUse;
   CBitmapPixels pixels;
   CColor transparentColor = kTransparentCColor;
   bool noAlpha = false;

@@ -50,15 +50,17 @@ CDrawContext::~CDrawContext() { font->forget(); }
 
 void CDrawContext::setFont(CFontDesc* newFont, CCoord size, int32 style) {
   if (newFont == nullptr) return;
-  const CCoord wantedSize = size > 0 ? size : newFont->getSize();
-  const int32 wantedStyle = style >= 0 ? style : newFont->getStyle();
   CFontDesc* chosen = newFont;
-  if (wantedSize != newFont->getSize() || wantedStyle != newFont->getStyle())
-    chosen = new CFontDesc(newFont->getName(), wantedSize, wantedStyle);
+  if (size != newFont->getSize() || style != newFont->getStyle())
+    chosen = new CFontDesc(newFont->getName(), size, style);
   else
     chosen->remember();
   font->forget();
   font = chosen;
+}
+
+void CDrawContext::setFont(CFontDesc* newFont) {
+  if (newFont) setFont(newFont, newFont->getSize(), newFont->getStyle());
 }
 
 CCoord CDrawContext::getFontSize() const { return font->getSize(); }

@@ -72,10 +72,13 @@ class CDrawContext : public CBaseObject {
   void setFrameColor(const CColor& color) { frameColor = color; }
   const CColor& getFrameColor() const { return frameColor; }
 
-  // Uses font at the given size and style: size <= 0 keeps the description's
-  // size and style < 0 its style; when either differs, a derived description
-  // with that size and style is used. A null font changes nothing.
-  void setFont(CFontDesc* font, CCoord size = 0, int32 style = -1);
+  // Uses font at the given size and style, whatever they are; when either
+  // differs from the description's, a derived description with them is used.
+  // A size that is not above 0 draws and measures no text. A null font
+  // changes nothing.
+  void setFont(CFontDesc* font, CCoord size, int32 style);
+  // Uses font as it is described.
+  void setFont(CFontDesc* font);
   // Never null.
   CFontDesc* getFont() const { return font; }
   CCoord getFontSize() const;

@@ -13,6 +13,9 @@ class CFontDesc : public CBaseObject {
   explicit CFontDesc(const char* name = "", CCoord size = 0, int32 style = kNormalFace);
 
   const char* getName() const { return name.c_str(); }
+  // True when face names this description's face, whatever the case of its
+  // letters (the system's rules for 8-bit text).
+  bool hasFace(const char* face) const;
   CCoord getSize() const { return size; }
   int32 getStyle() const { return style; }
 

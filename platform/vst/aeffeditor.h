@@ -30,6 +30,10 @@ class AEffEditor {
   virtual bool onKeyDown(VstKeyCode& /*keyCode*/) { return false; }
   virtual bool onKeyUp(VstKeyCode& /*keyCode*/) { return false; }
 
+  // False for an editor that cannot be shown in the window a host gives it:
+  // the plug-in then does not announce it, and the host's open gets 0.
+  virtual bool opensInHostWindow() const { return true; }
+
   AudioEffect* getEffect() const { return effect_; }
   void* getSystemWindow() const { return systemWindow_; }
 

@@ -56,7 +56,7 @@ void AudioEffect::setBlockSize(VstInt32 size) {
 void AudioEffect::setEditor(AEffEditor* newEditor) {
   if (editor && editor != newEditor) delete editor;
   editor = newEditor;
-  setFlag(effFlagsHasEditor, newEditor != nullptr);
+  setFlag(effFlagsHasEditor, newEditor != nullptr && newEditor->opensInHostWindow());
 }
 
 void AudioEffect::setFlag(VstInt32 flag, bool state) {

@@ -56,7 +56,8 @@ class AudioEffect {
   void canProcessReplacing(bool state = true) { setFlag(effFlagsCanReplacing, state); }
   void canDoubleReplacing(bool state = true) { setFlag(effFlagsCanDoubleReplacing, state); }
   void programsAreChunks(bool state = true) { setFlag(effFlagsProgramChunks, state); }
-  // Takes ownership: the editor is deleted with the effect.
+  // Takes ownership: the editor is deleted with the effect. The record
+  // announces it only when it can open in the host's window.
   virtual void setEditor(AEffEditor* newEditor);
 
   // ---- accessors ----

@@ -54,7 +54,7 @@ VstIntPtr AudioEffect::dispatchEditor(VstInt32 opcode, VstInt32 index, VstIntPtr
   if (!editor) return 0;
   switch (opcode) {
     case effEditGetRect: return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
-    case effEditOpen: return editor->open(ptr) ? 1 : 0;
+    case effEditOpen: return editor->opensInHostWindow() && editor->open(ptr) ? 1 : 0;
     case effEditClose: editor->close(); return 0;
     case effEditIdle: editor->idle(); return 0;
     case effEditKeyDown:

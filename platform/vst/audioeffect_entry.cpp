@@ -23,9 +23,11 @@ VstIntPtr dispatchEntry(AEffect* record, VstInt32 opcode, VstInt32 index, VstInt
 // rather than a null pointer.
 void processEntry(AEffect*, float**, float**, VstInt32) {}
 
+// The frame count goes on as the host gave it, negative too: what a count of
+// 0 or less means is the plug-in's to decide.
 void processReplacingEntry(AEffect* record, float** inputs, float** outputs, VstInt32 frames) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
-  if (!effect || frames < 0) return;
+  if (!effect) return;
   try {
     effect->processReplacing(inputs, outputs, frames);
   } catch (...) {
@@ -35,7 +37,7 @@ void processReplacingEntry(AEffect* record, float** inputs, float** outputs, Vst
 void processDoubleReplacingEntry(AEffect* record, double** inputs, double** outputs,
                                  VstInt32 frames) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
-  if (!effect || frames < 0) return;
+  if (!effect) return;
   try {
     effect->processDoubleReplacing(inputs, outputs, frames);
   } catch (...) {

@@ -23,10 +23,10 @@ class AudioEffectX : public AudioEffect {
   // Asks the host for MIDI when the plug-in is a synth or says it takes MIDI.
   void resume() override;
 
-  virtual VstInt32 processEvents(VstEvents* /*events*/) { return 0; }
   virtual bool getProgramNameIndexed(VstInt32 /*category*/, VstInt32 /*index*/, char* /*text*/) {
     return false;
   }
+  virtual VstInt32 processEvents(VstEvents* /*events*/) { return 0; }
   virtual bool getEffectName(char* /*name*/) { return false; }
   virtual bool getVendorString(char* /*text*/) { return false; }
   virtual bool getProductString(char* /*text*/) { return false; }

@@ -12,6 +12,14 @@
 #include "tests/adapter/recording_context.h"
 #include "tests/adapter/recording_effect.h"
 
+// Only the Windows kit puts a frame into the host's window; elsewhere the
+// editor exists, paints on request, and is not offered to the host.
+#ifdef _WIN32
+inline constexpr bool kEditorOfferedToHosts = true;
+#else
+inline constexpr bool kEditorOfferedToHosts = false;
+#endif
+
 class EditorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,8 +38,9 @@ class EditorFixture : public ::testing::Test {
   }
   CPluxEditor* editor() const { return dynamic_cast<CPluxEditor*>(plux->getEditor()); }
   CFrame* frame() const { return editor() ? editor()->getFrame() : nullptr; }
-  // A headless editor: the host's window plays no part in what is tested here.
-  bool openEditor() { return dispatch(effEditOpen, 0, 0, nullptr) == 1; }
+  // A headless editor, opened as the host's open would open it: the host's
+  // window plays no part in what is tested here.
+  bool openEditor() { return editor() && editor()->open(nullptr); }
   // One paint of the whole frame, the way the kit paints for the platform.
   void paint(RecordingContext& context) { frame()->paint(&context, CRect(0, 0, 300, 400)); }
   void paint() {

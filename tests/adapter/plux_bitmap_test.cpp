@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/os/resources.h"
+#include "tests/adapter/alloc_counter.h"
 #include "tests/adapter/editor_fixture.h"
 
 namespace {
@@ -109,6 +111,42 @@ TEST(BitmapHandles, EmptyAndNullHandlesAnswerZero) {
   EXPECT_EQ(r + g + b + a, 28);
   EXPECT_EQ(Plux_BitmapDelete(nullptr), 0);
   EXPECT_EQ(Plux_BitmapDelete(empty), 1);
+}
+
+// Memory running out is a failure like any other: no exception leaves the
+// function, and a load leaves the handle empty. Each load is made to fail at
+// its first allocation, then its second, and so on until it needs no more.
+TEST(BitmapHandles, RunningOutOfMemoryGivesTheFailureValue) {
+  {
+    const FailingAllocations failing(1);
+    EXPECT_EQ(Plux_BitmapNew(), nullptr);
+  }
+  const std::string path = writeSquare("pq-adapter-memory.png");
+  ASSERT_FALSE(path.empty());
+  const std::pair<const char*, std::function<std::int32_t(PluxBitmap*)>> loads[] = {
+      {"resource", [](PluxBitmap* b) { return Plux_BitmapLoadResource(b, kSquareId); }},
+      {"named", [](PluxBitmap* b) { return Plux_BitmapLoadNamedResource(b, kSquareName); }},
+      {"file", [&](PluxBitmap* b) { return Plux_BitmapLoadFile(b, path.c_str()); }},
+  };
+  for (const auto& [name, load] : loads) {
+    PluxBitmap* bitmap = Plux_BitmapNew();
+    ASSERT_NE(bitmap, nullptr);
+    std::size_t failing = 1;
+    for (; failing < 1000; ++failing) {
+      std::int32_t answer = -1;
+      {
+        const FailingAllocations failure(failing);
+        answer = load(bitmap);
+      }
+      if (answer == 1) break;
+      EXPECT_EQ(answer, 0) << name << " " << failing;
+      EXPECT_EQ(Plux_BitmapGetWidth(bitmap), 0.0) << name << " " << failing;
+    }
+    EXPECT_GT(failing, 1u) << name;
+    EXPECT_EQ(Plux_BitmapGetWidth(bitmap), 99.0) << name;
+    Plux_BitmapDelete(bitmap);
+  }
+  std::remove(path.c_str());
 }
 
 class BitmapDrawing : public EditorFixture {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/gui/cfontdesc.h"
+#include "tests/adapter/alloc_counter.h"
 #include "tests/adapter/editor_fixture.h"
 
 namespace {
@@ -17,7 +18,9 @@ class Drawing : public EditorFixture {
   // Runs body inside one onDraw and answers what it drew (the frame's own
   // background left out).
   std::vector<DrawnShape> drawn(const std::function<void(RecordingContext&)>& body) {
+    bool ran = false;
     effect.onDrawHook = [&](CPlux* p) {
+      ran = true;
       auto& context = *static_cast<RecordingContext*>(p->drawContext);
       context.shapes.clear();
       body(context);
@@ -25,6 +28,8 @@ class Drawing : public EditorFixture {
     RecordingContext context(CRect(0, 0, 300, 400));
     paint(context);
     effect.onDrawHook = nullptr;
+    // Every check of a caller sits in the body: it proves nothing unless the body ran.
+    EXPECT_TRUE(ran) << "onDraw never ran";
     return context.shapes;
   }
 };
@@ -196,6 +201,20 @@ TEST_F(Drawing, FontSizeIsTruncated) {
   });
 }
 
+// The kit is handed the size and style as the effect gave them.
+TEST_F(Drawing, SizesAndStylesReachTheKitAsGiven) {
+  drawn([&](RecordingContext& context) {
+    for (const auto& [size, style] : {std::pair{-12, 0}, std::pair{0, -1}, std::pair{-1, -3},
+                                      std::pair{14, 2}}) {
+      EXPECT_EQ(Plux_SetFont(plux, "Arial", size, style), 1);
+      EXPECT_EQ(Plux_GetFontSize(plux), size);
+      EXPECT_EQ(context.getFont()->getStyle(), style) << size;
+    }
+  });
+  ASSERT_EQ(plux->fonts.size(), 1u);
+  EXPECT_EQ(plux->fonts[0]->getSize(), 0.0);
+}
+
 TEST_F(Drawing, TheFontCacheHoldsOneDescriptionPerFaceWhateverItsCase) {
   drawn([&](RecordingContext& context) {
     EXPECT_EQ(Plux_SetFont(plux, "Courier New", 11, 0), 1);
@@ -218,6 +237,54 @@ TEST_F(Drawing, TheFontCacheHoldsOneDescriptionPerFaceWhateverItsCase) {
     EXPECT_EQ(font->getStyle(), 0);
     EXPECT_EQ(font->getNbReference(), 1);
   }
+}
+
+// Letters of the ANSI code page (1252 here) beyond ASCII fold as well: A, S
+// with caron and Y with diaeresis have their small letters elsewhere in the
+// page. The multiplication and division signs are no letters.
+TEST_F(Drawing, TheFontCacheFoldsTheLettersOfTheCodePage) {
+  struct Case {
+    const char* first;
+    const char* second;
+    std::size_t descriptions;
+  };
+  const Case cases[] = {
+      {"\xC4rial", "\xE4rial", 1},  {"\x8A" "ans", "\x9A" "ans", 1},
+      {"\x9F Face", "\xFF face", 1}, {"\xD7 Face", "\xF7 Face", 2},
+  };
+  for (const Case& c : cases) {
+    drawn([&](RecordingContext& context) {
+      EXPECT_EQ(Plux_SetFont(plux, c.first, 10, 0), 1);
+      EXPECT_EQ(Plux_SetFont(plux, c.second, 10, 0), 1);
+      EXPECT_STREQ(context.getFont()->getName(), c.descriptions == 1 ? c.first : c.second);
+    });
+    EXPECT_EQ(plux->fonts.size(), c.descriptions) << c.first;
+    releaseFontCache(*plux);
+    plux->fonts.clear();
+  }
+}
+
+// Memory running out while a face is added or a size derived: the answer is
+// 0, nothing is thrown, and the cache holds only whole descriptions.
+TEST_F(Drawing, RunningOutOfMemoryInSetFontAnswersZero) {
+  const char* face = "A face with a name too long to live inside its string";
+  drawn([&](RecordingContext& context) {
+    std::size_t failing = 1;
+    for (; failing < 100; ++failing) {
+      std::int32_t answer = -1;
+      {
+        const FailingAllocations failure(failing);
+        answer = Plux_SetFont(plux, face, 13, 0);
+      }
+      if (answer == 1) break;
+      EXPECT_EQ(answer, 0) << failing;
+      EXPECT_NE(context.getFontSize(), 13) << failing;
+    }
+    EXPECT_GT(failing, 2u);
+    EXPECT_EQ(context.getFontSize(), 13);
+  });
+  ASSERT_EQ(plux->fonts.size(), 1u);
+  EXPECT_STREQ(plux->fonts[0]->getName(), face);
 }
 
 TEST_F(Drawing, FontsAreReleasedBeforeOnDestroyAndTheEditorOutlivesIt) {

@@ -11,7 +11,7 @@ using Editor = EditorFixture;
 
 TEST_F(Editor, CreationSetsTheRectangleTheFlagAndTheSize) {
   ASSERT_NE(editor(), nullptr);
-  EXPECT_NE(record->flags & effFlagsHasEditor, 0);
+  EXPECT_EQ((record->flags & effFlagsHasEditor) != 0, kEditorOfferedToHosts);
   ERect* rect = nullptr;
   EXPECT_EQ(dispatch(effEditGetRect, 0, 0, &rect), 1);
   ASSERT_NE(rect, nullptr);
@@ -23,6 +23,17 @@ TEST_F(Editor, CreationSetsTheRectangleTheFlagAndTheSize) {
   EXPECT_EQ(Plux_GetEditorSize(plux, &width, &height), 1);
   EXPECT_EQ(width, 300);
   EXPECT_EQ(height, 400);
+}
+
+// A host opens only an editor the record offers; one that is not offered gets
+// no frame from the host's open.
+TEST_F(Editor, TheHostsOpenOpensOnlyAnOfferedEditor) {
+  int parent = 0;
+  void* window = kEditorOfferedToHosts ? nullptr : &parent;
+  EXPECT_EQ(dispatch(effEditOpen, 0, 0, window), kEditorOfferedToHosts ? 1 : 0);
+  EXPECT_EQ(frame() != nullptr, kEditorOfferedToHosts);
+  dispatch(effEditClose);
+  EXPECT_EQ(frame(), nullptr);
 }
 
 TEST_F(Editor, ASecondEditorIsRefusedAndTheFirstStays) {
@@ -179,7 +190,7 @@ TEST(EditorEmptyTable, TheViewAnswersHandledWithoutEntries) {
   table.onCreate = [](CPlux* plux) { Plux_CreateEditor(plux, 300, 400); };
   CPlux* plux = Plux_Create(nullptr, &table, FakeHost::callback, 1, 1);
   AEffect* record = Plux_GetAEffect(plux);
-  ASSERT_EQ(record->dispatcher(record, effEditOpen, 0, 0, nullptr, 0.0f), 1);
+  ASSERT_TRUE(plux->getEditor()->open(nullptr));
   CPluxView* view = dynamic_cast<CPluxEditor*>(plux->getEditor())->view;
   CPoint where(12, 7);
   EXPECT_EQ(view->onMouseDown(where, kLButton), kMouseEventHandled);

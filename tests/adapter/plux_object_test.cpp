@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,6 +285,21 @@ TEST_F(Forwarding, ProcessingReachesItsEntries) {
   record->processDoubleReplacing(record, doutputs, doutputs, 4);
   EXPECT_EQ(dout[3], 1.0);
   EXPECT_EQ(effect.log, (Log{"processReplacing", "processDoubleReplacing"}));
+}
+
+// What a count of 0 or less means is the effect's to decide, so it gets there.
+TEST_F(Forwarding, FrameCountsOfZeroOrLessReachTheEntries) {
+  float* outputs[2] = {};
+  double* doutputs[2] = {};
+  for (const VstInt32 frames : {0, -1, -512, std::numeric_limits<VstInt32>::min()}) {
+    effect.lastFrames = 1;
+    record->processReplacing(record, outputs, outputs, frames);
+    EXPECT_EQ(effect.lastFrames, frames);
+    effect.lastFrames = 1;
+    record->processDoubleReplacing(record, doutputs, doutputs, frames);
+    EXPECT_EQ(effect.lastFrames, frames);
+  }
+  EXPECT_EQ(effect.log.size(), 8u);
 }
 
 // An editor that notes its close and its deletion in the effect's log.

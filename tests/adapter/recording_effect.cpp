@@ -123,10 +123,12 @@ PluxCallbacks RecordingEffect::table() {
   };
   t.processReplacing = [](CPlux* p, float**, float** outputs, std::int32_t frames) {
     note(p, "processReplacing");
+    rec(p).lastFrames = frames;
     for (std::int32_t i = 0; i < frames; ++i) outputs[0][i] = 1.0f;
   };
   t.processDoubleReplacing = [](CPlux* p, double**, double** outputs, std::int32_t frames) {
     note(p, "processDoubleReplacing");
+    rec(p).lastFrames = frames;
     for (std::int32_t i = 0; i < frames; ++i) outputs[0][i] = 1.0;
   };
   t.getChunk = [](CPlux* p, void** data, std::int32_t isPreset) {

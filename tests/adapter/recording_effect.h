@@ -27,6 +27,7 @@ struct RecordingEffect {
   std::int32_t lastCategory = -1;
   std::int32_t lastPreset = -1;
   std::int32_t lastByteSize = -1;
+  std::int32_t lastFrames = 0;
   void* lastData = nullptr;
   double lastWidth = 0.0;
   double lastHeight = 0.0;

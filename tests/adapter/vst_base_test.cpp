@@ -261,6 +261,23 @@ TEST_F(VstBase, EditorOpcodesReachTheEditor) {
   EXPECT_EQ(editor->getSystemWindow(), nullptr);
 }
 
+// An editor that cannot live in the host's window is not offered, and the
+// host's open neither reaches it nor answers yes.
+TEST_F(VstBase, AnEditorWithoutAHostWindowIsNotOffered) {
+  struct Windowless : KeyEditor {
+    using KeyEditor::KeyEditor;
+    bool opensInHostWindow() const override { return false; }
+  };
+  auto* editor = new Windowless(effect);
+  effect->setEditor(editor);
+  EXPECT_EQ(record->flags & effFlagsHasEditor, 0);
+  int parent = 0;
+  EXPECT_EQ(call(effEditOpen, 0, 0, &parent), 0);
+  EXPECT_EQ(editor->getSystemWindow(), nullptr);
+  effect->setEditor(new KeyEditor(effect));
+  EXPECT_NE(record->flags & effFlagsHasEditor, 0);
+}
+
 TEST_F(VstBase, HostRequests) {
   host.version = 0;
   EXPECT_EQ(effect->getMasterVersion(), 1);

@@ -51,7 +51,7 @@ struct StuckCase {
 };
 
 // Through the pre-filter a sample A rings as -0.1 A 0.9^n, beyond full scale for
-// log(0.07 A) / log(1 / 0.9) frames: 640 for 1e30, 6700 for the largest double
+// log(0.07 A) / log(1 / 0.9) frames: about 630 for 1e30, 6700 for the largest double
 // (in mono the channel mean halves it; both channels at the largest double would
 // overflow the mean to 0). That ringing is the filter's, and the minimum then
 // climbs back from the reach as after any sane excursion, so those cases take

@@ -55,24 +55,41 @@ TEST(ChainFactors, LevelScaleIsSixPerDoubling) {
   EXPECT_EQ(level(0.0), -std::numeric_limits<double>::infinity());
 }
 
-double preFilterPower(double frequency, double sampleRate) {
-  const std::complex<double> z = std::polar(1.0, 2.0 * std::numbers::pi * frequency / sampleRate);
-  const std::complex<double> h = (1.0 - 1.0 / z) / (1.0 - 0.9 / z);
-  return std::norm(h);
+// The plug-in's pre-filter, as its impulse response: the state y1 after each
+// frame of a unit impulse. The pole at 0.9 leaves nothing after 600 frames.
+std::vector<double> preFilterImpulseResponse(double sampleRate) {
+  EffectInstance instance(static_cast<float>(sampleRate));
+  instance.setSwitches(1, 0, 1, 1);
+  std::vector<double> h;
+  for (int i = 0; i < 600; ++i) {
+    instance.frame(i == 0 ? 1.0 : 0.0, 0.0);
+    h.push_back(instance.effect->chain.preFilterPrevOutLeft);
+  }
+  return h;
+}
+
+// |H|² at a frequency, from the impulse response.
+double preFilterPower(const std::vector<double>& h, double frequency, double sampleRate) {
+  const double w = 2.0 * std::numbers::pi * frequency / sampleRate;
+  std::complex<double> sum = 0.0;
+  for (std::size_t n = 0; n < h.size(); ++n) sum += h[n] * std::polar(1.0, -w * double(n));
+  return std::norm(sum);
 }
 
 double halfPowerFrequency(double sampleRate) {
+  const std::vector<double> h = preFilterImpulseResponse(sampleRate);
   double low = 1.0, high = sampleRate / 2.0;
   for (int i = 0; i < 100; ++i) {
     const double mid = (low + high) / 2.0;
-    (preFilterPower(mid, sampleRate) < 0.5 ? low : high) = mid;
+    (preFilterPower(h, mid, sampleRate) < 0.5 ? low : high) = mid;
   }
   return low;
 }
 
 TEST(PreFilter, HalfPowerCornerFromTheResponse) {
   for (const RateCase& c : kRates) EXPECT_NEAR(halfPowerFrequency(c.sampleRate), c.corner, 0.05);
-  EXPECT_NEAR(10.0 * std::log10(preFilterPower(100.0, 44100.0)), -17.0, 0.05);
+  const double at100 = preFilterPower(preFilterImpulseResponse(44100.0), 100.0, 44100.0);
+  EXPECT_NEAR(10.0 * std::log10(at100), -17.0, 0.05);
 }
 
 // The filter's output of each frame is its state y1 right after the frame.

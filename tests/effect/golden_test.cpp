@@ -39,6 +39,29 @@ TEST(Golden, AlternatingTwoGivesFullScale) {
   }
 }
 
+TEST(Golden, DefaultChainOnASignalForEveryStage) {
+  const std::vector<double> left = defaultChainInput(0), right = defaultChainInput(1);
+  EffectInstance doubles;
+  const auto out = doubles.process(left, right);
+  EffectInstance floats;
+  const auto outFloat = floats.processFloat(std::vector<float>(left.begin(), left.end()),
+                                            std::vector<float>(right.begin(), right.end()));
+  for (const DefaultChainFrame& g : kDefaultChain) {
+    const auto i = static_cast<std::size_t>(g.frame - 1);
+    EXPECT_TRUE(sameBits(out[0][i], g.value)) << g.frame << ": " << std::hexfloat << out[0][i];
+    EXPECT_TRUE(sameBits(out[1][i], g.value)) << g.frame;
+    EXPECT_TRUE(sameBits(outFloat[0][i], g.floatValue))
+        << g.frame << ": " << std::hexfloat << outFloat[0][i];
+    EXPECT_TRUE(sameBits(outFloat[1][i], g.floatValue)) << g.frame;
+  }
+  // The levels the editor draws, after the last frame.
+  const ChainState& chain = doubles.effect->chain;
+  EXPECT_TRUE(sameBits(chain.inputLevelLeft, 0x1.e0ad38a03919fp+0));
+  EXPECT_TRUE(sameBits(chain.inputLevelRight, 0x1.45caf253b8113p-1));
+  EXPECT_TRUE(sameBits(chain.outputLevelLeft, -0x1.21b87b8ca5649p+2));
+  EXPECT_TRUE(sameBits(chain.detectorLevel, -0x1.c8af3c8c9fef7p-2));
+}
+
 TEST(Golden, BypassIsExactOnBothPaths) {
   EffectInstance instance;
   instance.setSwitches(0, 0, 0, 1);

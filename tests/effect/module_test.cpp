@@ -48,13 +48,7 @@ class ProductModule : public ::testing::Test {
   std::vector<AEffect*> effects;
 };
 
-std::vector<const char*> entryNames() {
-  std::vector<const char*> names = {"VSTPluginMain", "main"};
-#ifdef _WIN32
-  names.push_back("MAIN");
-#endif
-  return names;
-}
+std::vector<const char*> entryNames() { return {"VSTPluginMain", "main", "MAIN"}; }
 
 TEST_F(ProductModule, EveryEntryMakesANewInstanceOfTheEffect) {
   AEffect* previous = nullptr;

@@ -115,6 +115,50 @@ TEST(DrawText, TextAtAPointStartsOnItsBaseline) {
   EXPECT_LT(ink.left, 36);
 }
 
+// Sizes and styles reach the context as they come: a size that is not above 0
+// shows and measures nothing, and the text after it draws as usual.
+TEST(DrawText, FontsOfNoSizeDrawNothingAndLeaveTheContextDrawing) {
+  struct Case {
+    CCoord size;
+    int32 style;
+  };
+  for (const Case c : {Case{0, kNormalFace}, Case{-12, kNormalFace}, Case{-12, -1},
+                       Case{-0.5, kBoldFace}, Case{12, -1}}) {
+    HeadlessCanvas canvas(80, 30);
+    double width = -1;
+    canvas.paint([&](CDrawContext& context) {
+      auto* face = new CFontDesc("Courier New");
+      context.setFont(face, c.size, c.style);
+      face->forget();
+      context.setFontColor(kBlack);
+      EXPECT_EQ(context.getFontSize(), c.size);
+      EXPECT_EQ(context.getFont()->getStyle(), c.style);
+      width = context.getStringWidth("WW");
+      context.drawString("WW", CRect(0, 0, 40, 30), false, kLeftText);
+      context.drawStringUTF8("WW", CPoint(2, 20), true);
+    });
+    if (c.size > 0) {
+      EXPECT_GT(width, 0) << c.size << " " << c.style;
+      EXPECT_GT(canvas.countChanged(), 0) << c.size << " " << c.style;
+      continue;
+    }
+    EXPECT_EQ(width, 0) << c.size;
+    EXPECT_EQ(canvas.countChanged(), 0) << c.size;
+    canvas.paint([&](CDrawContext& context) {
+      auto* face = new CFontDesc("Courier New");
+      context.setFont(face, c.size, c.style);
+      context.drawString("WW", CRect(0, 0, 40, 30), false, kLeftText);
+      context.setFont(face, 14, kNormalFace);
+      face->forget();
+      context.setFontColor(kBlack);
+      context.drawString("WW", CRect(40, 0, 80, 30), false, kLeftText);
+    });
+    const CRect ink = inkBox(canvas, 80, 30);
+    EXPECT_FALSE(ink.isEmpty()) << c.size;
+    EXPECT_GE(ink.left, 40) << c.size;
+  }
+}
+
 TEST(DrawText, BadTextOrAFontOfNoSizeDoNotStopLaterDrawing) {
   HeadlessCanvas canvas(40, 20);
   canvas.paint([](CDrawContext& context) {

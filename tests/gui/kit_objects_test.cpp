@@ -117,6 +117,14 @@ TEST(KitObjects, SetFontDerivesADescriptionWhenSizeOrStyleDiffer) {
   context->setFont(nullptr, 20, 0);
   EXPECT_EQ(context->getFont(), exact);
 
+  // No size and no style are made up: what is given is what is used.
+  context->setFont(exact, -12, -1);
+  EXPECT_DOUBLE_EQ(context->getFontSize(), -12);
+  EXPECT_EQ(context->getFont()->getStyle(), -1);
+  EXPECT_EQ(exact->getNbReference(), 1);
+  context->setFont(exact);
+  EXPECT_EQ(context->getFont(), exact);
+
   context->forget();
   EXPECT_EQ(exact->getNbReference(), 1);
   exact->forget();
@@ -151,7 +159,14 @@ TEST(KitObjects, GuiEditorRegistersItselfAndReleasesAFrameLeftOpen) {
   auto* plugin = new Plugin;
   auto* editor = new Editor(plugin);
   EXPECT_EQ(plugin->getEditor(), editor);
+  // Offered to the host only where a frame can live in the host's window.
+#ifdef _WIN32
+  EXPECT_TRUE(editor->opensInHostWindow());
   EXPECT_NE(plugin->getAeffect()->flags & effFlagsHasEditor, 0);
+#else
+  EXPECT_FALSE(editor->opensInHostWindow());
+  EXPECT_EQ(plugin->getAeffect()->flags & effFlagsHasEditor, 0);
+#endif
 
   ERect* rect = nullptr;
   ASSERT_TRUE(editor->getRect(&rect));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check_exports.sh so|dll MODULE [TOOL]
-# A Linux module exports exactly VSTPluginMain and main (nm -D --defined-only).
-# A Windows DLL exports VSTPluginMain, main and MAIN undecorated and imports
+# A Linux module exports exactly VSTPluginMain, main and MAIN (nm -D
+# --defined-only). A Windows DLL exports the same three undecorated and imports
 # system DLLs only (objdump -p). Answers 77 (skipped) when the module or the
 # tool is not there, 1 with one line per fault otherwise.
 set -u
@@ -16,7 +16,7 @@ if [ "$kind" = so ]; then
   tool=${tool:-nm}
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
   exports=$("$tool" -D --defined-only "$module" | awk '$2 ~ /^[TtWiu]$/ || $2 ~ /^[A-Z]$/ {print $3}' | sort | tr '\n' ' ')
-  [ "$exports" = "VSTPluginMain main " ] || fault "exports are '$exports', expected 'VSTPluginMain main '"
+  [ "$exports" = "MAIN VSTPluginMain main " ] || fault "exports are '$exports', expected 'MAIN VSTPluginMain main '"
 else
   tool=${tool:-i686-w64-mingw32-objdump}
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }

@@ -22,12 +22,16 @@ std::string noWindow() {
   return "";
 }
 
-TEST(Editor, TheLinuxHostSaysUnsupported) {
+// The Linux host has no window; asked without one, the Linux module, which
+// offers no editor, opens none.
+TEST(Editor, TheLinuxHostSaysUnsupportedAndTheModuleOpensNothing) {
   if (host().underWine()) GTEST_SKIP() << "the Windows host has a window";
   HostOutput out = host().run(Module::recording,
                               {"open", "editor-open", "editor-idle=3", "editor-close"});
   ASSERT_EQ(out.exitCode, 0) << out.dump();
   EXPECT_EQ(out.values("editor"), std::vector<std::string>(3, "unsupported"));
+  EXPECT_EQ(out.value("editor.open"), "0");
+  EXPECT_FALSE(out.has("editor.close"));
 }
 
 TEST(Editor, OpensInAWindowOfItsSizeAndIsPictured) {

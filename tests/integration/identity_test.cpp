@@ -13,8 +13,12 @@ TEST(Identity, RecordingModuleReportsItsRecord) {
   ASSERT_EQ(out.exitCode, 0) << out.dump();
   EXPECT_EQ(out.value("module.entry"), "VSTPluginMain");
   EXPECT_EQ(out.value("magic"), "0x56737450");
-  EXPECT_EQ(out.value("flags"), "0x00001031");
-  EXPECT_EQ(out.value("flags.names"), "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing");
+  // Only the Windows kit shows an editor in the host's window.
+  const bool offered = host().underWine();
+  EXPECT_EQ(out.value("flags"), offered ? "0x00001031" : "0x00001030");
+  EXPECT_EQ(out.value("flags.names"), offered
+                                          ? "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing"
+                                          : "CanReplacing,ProgramChunks,CanDoubleReplacing");
   EXPECT_EQ(out.value("inputs"), "2");
   EXPECT_EQ(out.value("outputs"), "2");
   EXPECT_EQ(out.value("params"), "23");
@@ -68,20 +72,13 @@ TEST(Identity, CanDoAnswersOnlyTheOneTextItKnows) {
 }
 
 TEST(Identity, EveryExportedNameMakesAWorkingPlugIn) {
-  // MAIN only exists in the Windows modules, for old Windows hosts.
-  std::vector<std::string> names = {"VSTPluginMain", "main"};
-  if (host().underWine()) names.push_back("MAIN");
-  for (const auto& name : names) {
+  for (const std::string name : {"VSTPluginMain", "main", "MAIN"}) {
     HostOutput out = host().run({"--entry=" + name}, host().module(Module::recording),
                                 {"open", "info", "set=0,0.5", "get=0"});
     ASSERT_EQ(out.exitCode, 0) << name << "\n" << out.dump();
     EXPECT_EQ(out.value("module.entry"), name);
     EXPECT_EQ(out.value("magic"), "0x56737450") << name;
     EXPECT_EQ(out.value("param.0.value"), "0.5") << name;
-  }
-  if (!host().underWine()) {
-    HostOutput out = host().run({"--entry=MAIN"}, host().module(Module::recording), {"info"});
-    EXPECT_EQ(out.exitCode, 4) << out.dump();
   }
 }
 

@@ -7,7 +7,9 @@
 #include <limits>
 #include <string>
 
+#include "adapter/cplux.h"
 #include "adapter/plux.h"
+#include "platform/gui/cdrawcontext.h"
 #include "tests/picture/picture_host.h"
 #include "tests/picture/scripted_effect.h"
 
@@ -244,14 +246,17 @@ TEST_F(DrawingServices, AClearColourFillsTheEditorBeforeTheColourTurnsBlack) {
 
 // Anti-aliasing shows as pixels between the line's colour and the black.
 // Wine's GDI+ draws lines aliased whatever the smoothing mode, so there only
-// the aliased cases can be told apart.
+// the aliased cases can be told apart by pixels; what the line asked the draw
+// context for tells them apart everywhere.
 TEST_F(DrawingServices, LinesAreAntiAliasedFromHalfAndEndWithThePenAtTheirEnd) {
-  const auto shadesOfLine = [this](double antiAlias) {
+  bool smoothingAsked = false;
+  const auto shadesOfLine = [this, &smoothingAsked](double antiAlias) {
     draw([&](ScriptedEffect& e) {
       white(e);
       e.penX = 200;
       e.penY = 200;
       e.drawLine(10, 10, 110, 47, antiAlias);
+      smoothingAsked = e.pPlux->drawContext->isAntiAliased();
     });
     int between = 0;
     for (const std::uint32_t p : host.image.argb) between += p != kBlack && p != kWhite;
@@ -265,6 +270,7 @@ TEST_F(DrawingServices, LinesAreAntiAliasedFromHalfAndEndWithThePenAtTheirEnd) {
   } cases[] = {{0.5, true}, {1, true}, {std::nan(""), true}, {0.49, false}, {0, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(shadesOfLine(c.antiAlias) > 0, c.smooth && platformSmooths) << c.antiAlias;
+    EXPECT_EQ(smoothingAsked, c.smooth) << c.antiAlias;
     EXPECT_EQ(effect->penX, 110.0);
     EXPECT_EQ(effect->penY, 47.0);
   }

@@ -66,7 +66,12 @@ VstIntPtr PictureHost::dispatch(VstInt32 opcode, VstInt32 index, VstIntPtr value
 }
 
 // Without a parent window the kit makes a frame that paints only on request.
-bool PictureHost::openEditor() { return dispatch(effEditOpen, 0, 0, nullptr) == 1; }
+// The editor is opened as the host's open would open it, also where it is not
+// offered to hosts.
+bool PictureHost::openEditor() {
+  AEffEditor* editor = pluxOf(aeffect)->getEditor();
+  return editor && editor->open(nullptr);
+}
 
 CFrame* PictureHost::frame() const {
   AEffEditor* editor = pluxOf(aeffect)->getEditor();

@@ -55,8 +55,10 @@ CFrame* editorFrame(AEffect* effect) {
 }
 
 bool render(AEffect* effect, const char* path) {
-  // No parent window: the kit's frame paints only when asked.
-  if (dispatch(effect, effEditOpen) != 1) return false;
+  // No parent window: the kit's frame paints only when asked. The editor is
+  // opened directly, since the Linux module offers no editor to its host.
+  AEffEditor* editor = static_cast<CPlux*>(static_cast<AudioEffect*>(effect->object))->getEditor();
+  if (editor == nullptr || !editor->open(nullptr)) return false;
   CFrame* frame = editorFrame(effect);
   const bool written = frame != nullptr && writePng(renderToImage(*frame), path);
   dispatch(effect, effEditClose);

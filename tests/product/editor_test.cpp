@@ -19,11 +19,17 @@ std::string noWindow() {
   return "";
 }
 
-TEST(ProductEditor, TheLinuxHostSaysUnsupported) {
-  if (host().underWine()) GTEST_SKIP() << "the Windows host has a window";
-  HostOutput out = host().run(Module::recording, {"open", "resume", "editor-open", "editor-close"});
+// The Linux module draws into no window of its host: it offers no editor, and
+// a host that asks anyway gets 0, so it falls back to its own controls.
+TEST(ProductEditor, TheLinuxModuleOffersNoEditorAndOpensNone) {
+  if (host().underWine()) GTEST_SKIP() << "the Windows module has its editor window";
+  HostOutput out =
+      host().run(Module::recording, {"open", "resume", "info", "editor-open", "editor-close"});
   ASSERT_EQ(out.exitCode, 0) << out.dump();
+  EXPECT_EQ(out.value("flags.names"), "CanReplacing,ProgramChunks,CanDoubleReplacing");
+  EXPECT_EQ(out.value("editor.open"), "0");
   EXPECT_EQ(out.values("editor"), std::vector<std::string>(2, "unsupported"));
+  EXPECT_FALSE(out.has("editor.close"));
 }
 
 TEST(ProductEditor, OpensAtItsSizeAndPaintsWhileAudioRuns) {

@@ -87,6 +87,25 @@ TEST(ProductGolden, ChainFramesOnBothPrecisions) {
   }
 }
 
+// The default chain (every stage on, the bypass off) on noise beyond full scale
+// with an offset, which the host makes alike in every build: the digest of the
+// output's bits is one answer for the Linux module and the DLL.
+TEST(ProductGolden, DefaultChainOnNoiseWithAnOffset) {
+  const std::pair<const char*, const char*> cases[] = {{"float", "230bd2756aa8497c"},
+                                                       {"double", "29e1d8d97d05f12f"}};
+  for (const auto& [precision, digest] : cases) {
+    HostOutput out = host().run(
+        Module::recording,
+        product::joined(product::started(44100, 64, {}),
+                        {std::string("process=noise,amp=1.9,dc=0.25,seed=5,frames=2000,block=64,"
+                                     "precision=") + precision}));
+    ASSERT_EQ(out.exitCode, 0) << out.dump();
+    EXPECT_EQ(out.value("process.out.0.peak"), "1") << precision;  // the clip is reached
+    EXPECT_EQ(out.value("process.out.0.digest"), digest) << precision;
+    EXPECT_EQ(out.value("process.out.1.digest"), digest) << precision;  // mono
+  }
+}
+
 TEST(ProductGolden, BypassPassesTheInputBitForBit) {
   // Printed with 17 digits, so "exactly" means the same double (or the same float
   // widened) that the host put in.

@@ -11,10 +11,14 @@ using product::host;
 TEST(ProductIdentity, RecordNamesAndVersions) {
   HostOutput out = host().run(Module::recording, {"open", "info", "program", "program-names=1"});
   ASSERT_EQ(out.exitCode, 0) << out.dump();
+  // The Linux module draws into no host window, so it offers no editor there.
+  const bool offered = host().underWine();
+  EXPECT_EQ(out.value("flags"), offered ? "0x00001031" : "0x00001030");
+  EXPECT_EQ(out.value("flags.names"), offered
+                                          ? "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing"
+                                          : "CanReplacing,ProgramChunks,CanDoubleReplacing");
   const std::pair<const char*, const char*> expected[] = {
       {"magic", "0x56737450"},
-      {"flags", "0x00001031"},
-      {"flags.names", "HasEditor,CanReplacing,ProgramChunks,CanDoubleReplacing"},
       {"inputs", "2"},
       {"outputs", "2"},
       {"params", "4"},

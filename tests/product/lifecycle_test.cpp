@@ -45,9 +45,7 @@ TEST(ProductLifecycle, EveryStepIsAnsweredAndTheCloseIsClean) {
 }
 
 TEST(ProductLifecycle, AHostThatAnswersNoVersionGetsNoPlugIn) {
-  std::vector<std::string> entries = {"VSTPluginMain", "main"};
-  if (host().underWine()) entries.push_back("MAIN");
-  for (const std::string& entry : entries) {
+  for (const std::string entry : {"VSTPluginMain", "main", "MAIN"}) {
     HostOutput out = host().run({"--host-version=0", "--entry=" + entry},
                                 host().module(Module::recording), {"open", "info"});
     EXPECT_EQ(out.exitCode, 5) << entry << "\n" << out.dump();

@@ -72,6 +72,32 @@ TEST_F(ChunkTest, RestoresWhatWasSavedAsItsFloat) {
   EXPECT_EQ(effect.calls, (Calls{"init", "serialize", "slider"}));
 }
 
+// Hosts that duplicate a plug-in may hand back the very pointer getChunk gave
+// them, without a copy of their own, whole or from a later float on.
+TEST_F(ChunkTest, RestoresFromThePointerItsOwnGetChunkGave) {
+  for (std::size_t n = 1; n <= 64; ++n) effect.sliderValues[n] = 0.25 * double(n);
+  void* data = nullptr;
+  ASSERT_EQ(Effect_GetChunk(plux, &data, 0), 260);
+  for (std::size_t n = 1; n <= 64; ++n) effect.sliderValues[n] = 0.0;
+  effect.calls.clear();
+  EXPECT_EQ(Effect_SetChunk(plux, data, 260, 0), 260);
+  EXPECT_EQ(effect.calls, (Calls{"init", "serialize", "slider"}));
+  EXPECT_EQ(effect.sliderValues[1], 0.25);
+  EXPECT_EQ(effect.sliderValues[64], 16.0);
+  EXPECT_EQ(effect.files[0].data.size(), 65u);
+
+  // The marker written over slider 2's float: a restore from there on.
+  void* again = nullptr;
+  ASSERT_EQ(Effect_GetChunk(plux, &again, 0), 260);
+  float* floats = static_cast<float*>(again);
+  floats[2] = -1000.0f;
+  for (std::size_t n = 1; n <= 64; ++n) effect.sliderValues[n] = 0.0;
+  EXPECT_EQ(Effect_SetChunk(plux, floats + 2, 252, 0), 252);
+  EXPECT_EQ(effect.sliderValues[1], 0.75);
+  EXPECT_EQ(effect.sliderValues[62], 16.0);
+  EXPECT_EQ(effect.sliderValues[63], 0.0);
+}
+
 TEST_F(ChunkTest, RestoresRunInitOnceUntilAResumeRunsItAgain) {
   Bytes saved;
   ASSERT_EQ(getChunk(saved), 260);

@@ -52,7 +52,12 @@ TEST(Creation, TheAdapterCarriesTheDescription) {
   EXPECT_EQ(record.uniqueID, 6248);
   EXPECT_EQ(record.numPrograms, 1);
   EXPECT_EQ(record.numParams, 4);
+  // The editor is offered only where the kit can show it in the host's window.
+#ifdef _WIN32
   EXPECT_NE(record.flags & effFlagsHasEditor, 0);
+#else
+  EXPECT_EQ(record.flags & effFlagsHasEditor, 0);
+#endif
   EXPECT_NE(record.flags & effFlagsProgramChunks, 0);
   std::int32_t width = 0;
   std::int32_t height = 0;

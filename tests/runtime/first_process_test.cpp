@@ -48,5 +48,12 @@ TEST(FirstProcess, TwoInstancesStartingTogetherBothUseTwoChannels) {
   }
   EXPECT_EQ(first.effect->sampleCount, 256);
   EXPECT_EQ(second.effect->sampleCount, 256);
+  // The count belongs to the process: an instance of one channel that comes
+  // later still has both channels carried.
+  PluginInstance narrow([](RecordingEffect& effect) { effect.channelCount = 1; });
+  ASSERT_EQ(Plux_GetNumInputs(narrow.plux), 1);
+  Block blockC;
+  processBlock(narrow.plux, blockC);
+  EXPECT_EQ(blockC.output[1], blockC.input[1]);
 }
 }  // namespace

@@ -35,7 +35,19 @@ TEST(Fuzz, ChunksOfEverySizeAtUnalignedAddresses) {
     if (size >= 4) {
       const float marker = -1000.0f;
       std::memcpy(data, &marker, sizeof marker);
+      const auto kept = effect.sliderValues;
       ASSERT_EQ(Effect_SetChunk(instance.plux, data, size, 0), size);
+      const std::int32_t floats = (size - 4) / 4;
+      for (std::int32_t n = 1; n <= 64; ++n) {
+        double want = kept[std::size_t(n)];
+        if (n <= floats) {
+          float value;
+          std::memcpy(&value, data + 4 * n, sizeof value);
+          want = static_cast<double>(value);
+        }
+        const double got = effect.sliderValues[std::size_t(n)];
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << "size " << size << ", slider " << n;
+      }
     }
   }
   void* chunk = nullptr;

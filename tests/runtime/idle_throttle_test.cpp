@@ -36,15 +36,25 @@ class IdleThrottleTest : public ::testing::Test {
   RecordingEffect& effect = *instance.effect;
 };
 
-TEST_F(IdleThrottleTest, RateThirtyRedrawsAfterMoreThan33Milliseconds) {
-  effect.redrawRate = 30.0;
-  clockNow = 1000;
-  EXPECT_TRUE(idleRequestsRedraw());
-  clockNow = 1033;
-  EXPECT_FALSE(idleRequestsRedraw());
-  EXPECT_EQ(effect.lastRedrawClock, 1000);
-  clockNow = 1034;
-  EXPECT_TRUE(idleRequestsRedraw());
+// Strictly more than 1000 / rate: at 40 and 1000 the interval is a whole number
+// of milliseconds, where waiting exactly that long must not redraw yet.
+TEST_F(IdleThrottleTest, RedrawsAfterMoreThanAThousandOverTheRateMilliseconds) {
+  struct Case {
+    double rate;
+    std::int32_t quietAfter, redrawAfter;
+  };
+  for (const Case& c : {Case{30.0, 33, 34}, Case{40.0, 25, 26}, Case{1000.0, 1, 2}}) {
+    SCOPED_TRACE(c.rate);
+    effect.redrawRate = c.rate;
+    clockNow = 1000;
+    EXPECT_TRUE(idleRequestsRedraw());
+    clockNow = 1000 + c.quietAfter;
+    EXPECT_FALSE(idleRequestsRedraw());
+    EXPECT_EQ(effect.lastRedrawClock, 1000);
+    clockNow = 1000 + c.redrawAfter;
+    EXPECT_TRUE(idleRequestsRedraw());
+    effect.lastRedrawClock = 0;
+  }
 }
 
 TEST_F(IdleThrottleTest, FirstIdleAfterTheResetCountsFromZero) {

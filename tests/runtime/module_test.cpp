@@ -27,9 +27,7 @@ class ModuleTest : public ::testing::Test {
   }
 
   static std::vector<std::string> entryNames() {
-    std::vector<std::string> names = {"VSTPluginMain", "main"};
-    if (PQ_TEST_MODULE_EXPORTS_MAIN_UPPER) names.push_back("MAIN");
-    return names;
+    return {"VSTPluginMain", "main", "MAIN"};
   }
   static EntryPoint entry(const std::string& name) {
     return reinterpret_cast<EntryPoint>(librarySymbol(library, name.c_str()));

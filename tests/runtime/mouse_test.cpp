@@ -9,7 +9,8 @@ TEST(Mouse, KitButtonBitsBecomeTheSectionsBits) {
   const struct {
     std::int32_t kit;
     double expected;
-  } cases[] = {{2 + 16 + 32, 13.0}, {4, 64.0}, {2 + 1, 1.0}, {8 + 64, 18.0}, {128 + 1, 0.0}};
+  } cases[] = {{2 + 16 + 32, 13.0}, {4, 64.0}, {2 + 1, 1.0}, {2 + 1024, 1.0}, {8 + 64, 18.0},
+                 {128 + 1, 0.0}};  // 1024: a double click, which the sections never see
   for (const auto& c : cases) {
     Effect_OnMouseDown(instance.plux, 3.0, 4.0, c.kit);
     EXPECT_EQ(instance.effect->mouseButtons, c.expected) << "kit bits " << c.kit;

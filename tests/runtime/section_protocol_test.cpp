@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "runtime/effect_callbacks.h"
 #include "tests/runtime/recording_effect.h"
 
@@ -52,6 +55,33 @@ TEST_F(SectionProtocolTest, EmptyHooksRunNoSectionAndDrawingRunsGfx) {
   EXPECT_TRUE(effect.calls.empty());
   Effect_OnDraw(plux, 300.0, 400.0);
   EXPECT_EQ(effect.calls, (Calls{"gfx"}));
+}
+
+// The slot a virtual operation has in the effect's table, as the compiler numbers
+// it: a pointer to a virtual member holds 1 + its byte offset in the table.
+template <typename Layer, typename Member>
+std::ptrdiff_t slotOf(Member Layer::*member) {
+  struct Representation {
+    std::uintptr_t offsetPlusOne;
+    std::ptrdiff_t adjustment;
+  };
+  static_assert(sizeof member == sizeof(Representation));
+  Representation r;
+  std::memcpy(&r, &member, sizeof r);
+  return std::ptrdiff_t((r.offsetPlusOne - 1) / sizeof(void*));
+}
+
+// Code built against the slot numbers reaches the wrong section after a
+// reordered declaration; slots 3 and 4 are the destructor pair.
+TEST(SectionProtocol, SlotsComeInTheProtocolsOrder) {
+  const std::ptrdiff_t slots[] = {
+      slotOf(&TVorpex::doSlider),   slotOf(&TVorpex::doBlock),    slotOf(&TVorpex::doSample),
+      slotOf(&TVorpex::doOpen),     slotOf(&TVorpex::doClose),    slotOf(&TVorpex::doSuspend),
+      slotOf(&TVorpex::doResume),   slotOf(&TVorpex::doInit),     slotOf(&TVorpex::doInitOnce),
+      slotOf(&TVorpex::doGfx),      slotOf(&TVorpex::doIdle),     slotOf(&TVorpex::doSerialize),
+      slotOf(&TVorpex::setChunk),   slotOf(&TVorpex::getChunk)};
+  const std::ptrdiff_t expected[] = {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(slots[i], expected[i]) << i;
 }
 
 TEST(SectionProtocol, CallbacksWithoutAnEffectDoNothing) {

@@ -64,8 +64,9 @@ Picture cairoPicture() {
   CPlux* plux = createPatternPlugin(answerVersion);
   if (!plux) return picture;
   AEffect* effect = Plux_GetAEffect(plux);
-  effect->dispatcher(effect, effEditOpen, 0, 0, nullptr, 0);
+  // Opened directly: the Linux module offers its editor to no host.
   auto* editor = static_cast<AEffGUIEditor*>(plux->getEditor());
+  if (editor) editor->open(nullptr);
   if (editor && editor->getFrame()) {
     const CBitmapPixels image = renderToImage(*editor->getFrame());
     picture.width = image.width;

@@ -77,7 +77,7 @@ TEST_F(FftCases, FirstHarmonicLandsAtThreeQuarters) {
 TEST_F(FftCases, PassesComposeTheSizesAsTheKernelsDo) {
   struct Case {
     std::int32_t size;
-    void (*pass)(double*, const double*, std::int32_t);
+    void (*pass)(double*, const TwiddleTable&, std::int32_t);
     void (*half)(double*);
     void (*quarter)(double*);
     bool forward;
@@ -93,7 +93,7 @@ TEST_F(FftCases, PassesComposeTheSizesAsTheKernelsDo) {
     const std::int32_t n = c.size;
     const std::vector<double> x = randomSignal(n, 40u + n);
     std::vector<double> byHand = x, byEntry = x;
-    const double* twiddles = fftTwiddleTable(n).factors;
+    const TwiddleTable twiddles = fftTwiddleTable(n);
     if (c.forward) c.pass(byHand.data(), twiddles, n / 8);
     c.half(byHand.data());
     c.quarter(byHand.data() + n);
@@ -112,14 +112,18 @@ TEST_F(FftCases, Forward8OfImpulseAtOne) {
   for (int i = 0; i < 8; ++i) expectComplexNear(v, i, want[i][0], want[i][1], 1e-16, 8);
 }
 
+// Every direction but 0 is the inverse, at every size.
 TEST_F(FftCases, InverseOfImpulses) {
-  for (std::int32_t n : powersOfTwo(2, kFftMaxSize)) {
-    std::vector<double> ones = impulseAt(n, 0), alternating = impulseAt(n, 1);
-    fftTransform(ones.data(), n, kFftInverse);
-    fftTransform(alternating.data(), n, kFftInverse);
-    for (std::int32_t i = 0; i < n; ++i) {
-      ASSERT_NO_FATAL_FAILURE(expectComplexNear(ones, i, 1, 0, 0, n));
-      ASSERT_NO_FATAL_FAILURE(expectComplexNear(alternating, i, i % 2 ? -1 : 1, 0, 1e-12, n));
+  for (std::int32_t direction : {kFftInverse, -1, 2, 2147483647}) {
+    SCOPED_TRACE(direction);
+    for (std::int32_t n : powersOfTwo(2, kFftMaxSize)) {
+      std::vector<double> ones = impulseAt(n, 0), alternating = impulseAt(n, 1);
+      fftTransform(ones.data(), n, direction);
+      fftTransform(alternating.data(), n, direction);
+      for (std::int32_t i = 0; i < n; ++i) {
+        ASSERT_NO_FATAL_FAILURE(expectComplexNear(ones, i, 1, 0, 0, n));
+        ASSERT_NO_FATAL_FAILURE(expectComplexNear(alternating, i, i % 2 ? -1 : 1, 0, 1e-12, n));
+      }
     }
   }
 }

@@ -1,12 +1,14 @@
 // Two threads asking for the tables at the same moment, in a process where
 // nothing has built them yet: neither may return before every table is
-// complete. This program holds this one test so that the race is real.
+// complete, and no build may follow the one that marked them built. This
+// program holds this one test so that the race is real.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "transform/fft_tables.h"
@@ -38,6 +40,7 @@ bool tablesComplete() {
 TEST(FftInitThreads, NoCallerSeesAnIncompleteTable) {
   ASSERT_EQ(fftInitDone.load(), 0) << "something built the tables before this test";
   std::atomic<int> waiting{2};
+  std::atomic<bool> swapped{false};
   bool complete[2] = {false, false};
   auto caller = [&](int id) {
     waiting.fetch_sub(1);
@@ -47,13 +50,29 @@ TEST(FftInitThreads, NoCallerSeesAnIncompleteTable) {
       fftEnsureInit();
     else
       fftEnsureInit2();
-    complete[id] = fftInitDone.load() != 0 && tablesComplete();
+    const bool marked = fftInitDone.load() != 0;
+    while (!swapped.load()) {
+    }
+    complete[id] = marked && tablesComplete();
   };
   std::thread first(caller, 0), second(caller, 1);
+  // The moment the tables are marked built, swap the two entries a build writes
+  // last: that keeps every check above true, and no build may come after it
+  // and write them again, as a second build racing the first would.
+  std::int32_t* t = ScrambleTable + (kFftMaxSize - 2);
+  const std::int32_t a = kFftMaxSize - std::int32_t(fftScrambleIndex(kFftMaxSize - 1, kFftMaxSize));
+  const std::int32_t b = kFftMaxSize - std::int32_t(fftScrambleIndex(kFftMaxSize - 2, kFftMaxSize));
+  while (fftInitDone.load() == 0) {
+  }
+  std::swap(t[a], t[b]);
+  swapped.store(true);
   first.join();
   second.join();
   EXPECT_TRUE(complete[0]);
   EXPECT_TRUE(complete[1]);
+  EXPECT_EQ(t[a], kFftMaxSize - 2) << "the tables were built again after they were marked built";
+  EXPECT_EQ(t[b], kFftMaxSize - 1);
+  std::swap(t[a], t[b]);
 }
 
 }  // namespace

@@ -77,11 +77,22 @@ TEST_F(FftTables, CombinedArrayHoldsTheTablesBackToBack) {
   EXPECT_EQ(fftScrambleEntry(3, 8), 5);
 }
 
+// r(i, M) by the plain four-case recursion, one level per call.
+std::uint32_t plainScrambleIndex(std::uint32_t i, std::uint32_t m) {
+  if (m <= 2) return i;
+  if (i < m / 2) return 2 * plainScrambleIndex(i, m / 2);
+  if (i < 3 * m / 4) return 4 * plainScrambleIndex(i - m / 2, m / 4) + 1;
+  return (4 * plainScrambleIndex(i - 3 * m / 4, m / 4) - 1) & (m - 1);
+}
+
 TEST_F(FftTables, ScrambleIndexInvertsTheTable) {
-  for (std::int32_t n : fft_test::powersOfTwo(2, 1024)) {
+  for (std::int32_t n : fft_test::powersOfTwo(2, kFftMaxSize)) {
     const std::int32_t* t = fftScrambleTable(n);
-    for (std::int32_t i = 1; i < n; ++i)
-      ASSERT_EQ(t[n - std::int32_t(fftScrambleIndex(i, n))], i) << "N = " << n << ", i = " << i;
+    for (std::int32_t i = 1; i < n; ++i) {
+      const std::uint32_t r = plainScrambleIndex(std::uint32_t(i), std::uint32_t(n));
+      ASSERT_EQ(fftScrambleIndex(std::uint32_t(i), std::uint32_t(n)), r) << "N = " << n << ", i = " << i;
+      ASSERT_EQ(t[n - std::int32_t(r)], i) << "N = " << n << ", i = " << i;
+    }
   }
 }
 
@@ -136,11 +147,13 @@ TEST_F(FftTables, CycleLeaderListsAreTheCyclesOfTheirTables) {
   for (std::uint32_t log2n = 2; log2n <= 15; ++log2n) {
     const std::int32_t n = 1 << log2n;
     std::vector<std::int32_t> listed;
-    for (const std::int32_t* p = fftCycleLeaderList(log2n); *p != 0; ++p) listed.push_back(*p);
+    for (const std::int32_t leader : fftCycleLeaderList(log2n)) listed.push_back(leader);
     EXPECT_EQ(listed, leadersByWalkingCycles(fftScrambleTable(n), n)) << "N = " << n;
   }
-  EXPECT_EQ(fftCycleLeaderList(2), fftCycleLeaderList(3));
-  EXPECT_EQ(fftCycleLeaderList(2), fftCycleLeaderList(5));
+  EXPECT_EQ(fftCycleLeaderList(2).data(), fftCycleLeaderList(3).data());
+  EXPECT_EQ(fftCycleLeaderList(2).data(), fftCycleLeaderList(5).data());
+  for (std::uint32_t noCycles : {0u, 1u, 16u, 4294967295u})
+    EXPECT_EQ(*fftCycleLeaderList(noCycles).data(), 0) << "log2 N = " << noCycles;
 }
 
 TEST_F(FftTables, SecondSetUpChangesNothing) {

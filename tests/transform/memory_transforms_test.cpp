@@ -2,6 +2,8 @@
 // that would leave their page, negative indices and the shared MDCT contexts.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -89,7 +91,8 @@ TEST_F(MemoryTransforms, BlocksMayNotLeaveTheirPage) {
   const std::vector<double> tail = fill(65536 - 32, 32, 4);
   memoryFft(memory, 65536 - 30, 16, 0);  // 32 reals from offset 65506
   memoryMdct(memory, 65536 - 31, 32, false);
-  memoryConvolveComplex(memory, 65536 - 2, 65536 - 32, 2);
+  memoryConvolveComplex(memory, 65536 - 2, 65536 - 32, 2);  // the destination leaves
+  memoryConvolveComplex(memory, 65536 - 32, 65536 - 2, 2);  // the source leaves
   EXPECT_EQ(read(65536 - 32, 32), tail);
   memoryFft(memory, 65536 - 32, 16, 0);  // ends exactly at the page's end
   EXPECT_NE(read(65536 - 32, 32), tail);
@@ -220,9 +223,23 @@ TEST_F(MemoryTransforms, ContextThatCouldNotBeMadeIsTriedAgain) {
   EXPECT_EQ(read(0, 512), windowedForward(before, 1024));
 }
 
+// Counts the threads that build a context; the first lingers in its first
+// allocation so that a second builder, if the creation let one in, gets there
+// while the first is still at work.
+std::atomic<int> contextBuilders{0};
+void* lingeringAllocation(std::size_t count, std::size_t size) {
+  thread_local bool counted = false;
+  if (!counted) {
+    counted = true;
+    if (contextBuilders.fetch_add(1) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return std::calloc(count, size);
+}
+
 // Length 2048 is used by this test alone: both threads ask for a context that
-// does not exist yet and must end up with the same one.
+// does not exist yet and must end up with the same one, made once.
 TEST_F(MemoryTransforms, TwoThreadsAskForTheSameNewLength) {
+  memoryMdctSetAllocator(lingeringAllocation);
   const std::int32_t n = 2048;
   const std::vector<double> signal = fft_test::randomSignal(n, 12);
   CVorpexMemory memories[2];
@@ -239,6 +256,8 @@ TEST_F(MemoryTransforms, TwoThreadsAskForTheSameNewLength) {
   std::thread first(caller, 0), second(caller, 1);
   first.join();
   second.join();
+  memoryMdctSetAllocator(nullptr);
+  EXPECT_EQ(contextBuilders.load(), 1);
   ASSERT_NE(seen[0], nullptr);
   EXPECT_EQ(seen[0], seen[1]);
   const std::vector<double> want = windowedForward(signal, n);

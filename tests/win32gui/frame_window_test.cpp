@@ -199,11 +199,19 @@ TEST(FrameWindow, OutlivesAParentTheHostDestroysFirst) {
 }
 
 TEST(FrameWindow, WithoutAUsableParentThereIsNoWindowAndNoHarm) {
+  auto* real = new CFrame(CRect(0, 0, 50, 50), sharedHostWindow().handle(), nullptr);
+  const std::wstring name = classOf(sharedHostWindow().child());
+  real->forget();
+  ASSERT_FALSE(name.empty());
   for (void* parent : {static_cast<void*>(nullptr), reinterpret_cast<void*>(0x1234)}) {
     auto* frame = new CFrame(CRect(0, 0, 50, 50), parent, nullptr);
+    // No window of ours anywhere, so not even the class is taken.
+    EXPECT_FALSE(classExists(name)) << parent;
+    EXPECT_EQ(FindWindowW(name.c_str(), nullptr), nullptr) << parent;
     frame->invalidRect(CRect(0, 0, 10, 10));
     frame->idle();
     frame->forget();
+    EXPECT_FALSE(classExists(name)) << parent;
   }
 }
 

@@ -18,6 +18,10 @@ class CHeadlessWindow : public CFrameBackend {
 void start() {}
 void stop() {}
 
+// An X11 window of the host would need a drawable of its own that nothing here
+// makes; a host that saw an editor would open an area nobody paints.
+bool framesInHostWindows() { return false; }
+
 std::unique_ptr<CFrameBackend> createFrameBackend(CFrame& /*frame*/, void* /*parentWindow*/) {
   return std::make_unique<CHeadlessWindow>();
 }

@@ -248,6 +248,8 @@ LRESULT CALLBACK frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
+bool framesInHostWindows() { return true; }
+
 std::unique_ptr<CFrameBackend> createFrameBackend(CFrame& frame, void* parentWindow) {
   return std::make_unique<CWin32Window>(frame, static_cast<HWND>(parentWindow));
 }

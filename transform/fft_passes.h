@@ -1,10 +1,16 @@
-// The pass bodies, shared by the pass functions and by the size kernels, which
-// instantiate them with the size known at compile time. A pass of N = 8n points
-// walks k = 0 .. N/4 - 1 over the quarters A, B, C, D, two consecutive k per
-// step; k = 0 (and in the large passes k = N/8) needs no general complex product.
+// The four combining passes over a whole buffer of N = 8n points, with the
+// TwiddleTable of size N: the small forms for 32 to 512 points, the large forms
+// (eighth-circle table) for 1024 to 32768. A pass walks k = 0 .. N/4 - 1 over
+// the quarters A, B, C, D, two consecutive k per step; k = 0 (and in the large
+// passes k = N/8) needs no general complex product.
+//
+// The passes are inline: a size kernel, which calls them with its size as a
+// constant, then gets a pass unrolled for that size, as fast as a body written
+// out for it.
 #pragma once
 
 #include "transform/fft_butterflies.h"
+#include "transform/fft_tables.h"
 
 namespace fftpass {
 
@@ -110,3 +116,19 @@ inline void passLarge(double* buffer, const double* twiddles, std::int32_t n) {
 }
 
 }  // namespace fftpass
+
+inline void fftPassForward(double* buffer, const TwiddleTable& table, std::int32_t n) {
+  fftpass::passSmall<fftpass::ForwardOp>(buffer, table.factors, n);
+}
+
+inline void fftPassInverse(double* buffer, const TwiddleTable& table, std::int32_t n) {
+  fftpass::passSmall<fftpass::InverseOp>(buffer, table.factors, n);
+}
+
+inline void fftPassForwardLarge(double* buffer, const TwiddleTable& table, std::int32_t n) {
+  fftpass::passLarge<fftpass::ForwardOp>(buffer, table.factors, n);
+}
+
+inline void fftPassInverseLarge(double* buffer, const TwiddleTable& table, std::int32_t n) {
+  fftpass::passLarge<fftpass::InverseOp>(buffer, table.factors, n);
+}
