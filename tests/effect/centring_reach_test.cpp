@@ -142,11 +142,19 @@ Corpus plusMinusTwo() {
     state = state * 6364136223846793005u + 1442695040888963407u;
     return static_cast<double>(state >> 11) * 0x1p-53 * 4.0 - 2.0;
   };
-  for (int i = 0; i < 3000; ++i) add(uniform(), uniform());
+  // Two draws per frame, right channel first: the order of two calls in one
+  // argument list is the compiler's choice (GCC and clang differ), and the
+  // digest below was taken with this one.
+  auto addDrawn = [&](double scale) {
+    const double right = uniform() * scale;
+    const double left = uniform() * scale;
+    add(left, right);
+  };
+  for (int i = 0; i < 3000; ++i) addDrawn(1.0);
   for (int i = 0; i < 1000; ++i) add(2.0, -2.0);
   for (int i = 0; i < 1000; ++i) add(-2.0, 2.0);
   for (int i = 0; i < 1000; ++i) add(-2.0 + i * 0.004, 2.0 - i * 0.004);
-  for (int i = 0; i < 2000; ++i) add(uniform() * 0.0004, uniform() * 0.0004);
+  for (int i = 0; i < 2000; ++i) addDrawn(0.0004);
   for (int i = 0; i < 200; ++i) add(i % 3 ? 2.0 : -2.0, 0.0);
   return c;
 }
