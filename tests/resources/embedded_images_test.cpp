@@ -8,9 +8,9 @@
 
 namespace {
 
-class EmbeddedImage : public testing::TestWithParam<std::size_t> {};
+class ModuleImage : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(EmbeddedImage, CarriesTheCommittedBytes) {
+TEST_P(ModuleImage, CarriesTheCommittedBytes) {
   const std::size_t id = GetParam();
   const std::vector<unsigned char> file = readImageFile(embeddedImages[id]);
   ASSERT_FALSE(file.empty()) << embeddedImages[id].fileName;
@@ -19,7 +19,7 @@ TEST_P(EmbeddedImage, CarriesTheCommittedBytes) {
   EXPECT_EQ(std::vector<unsigned char>(embedded.data, embedded.data + embedded.size), file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, EmbeddedImage, testing::Range<std::size_t>(0, embeddedImages.size()),
+INSTANTIATE_TEST_SUITE_P(Ids, ModuleImage, testing::Range<std::size_t>(0, embeddedImages.size()),
                          [](const auto& info) { return imageTestName(info.param); });
 
 // The effect asks by index; an index past the set must come back empty rather
