@@ -192,6 +192,7 @@ inline double chainLog(double x) {
   const double b = e * kLn2Hi + s.logHi;
   const double sum = b + rHi;
   const double sumError = (b - sum) + rHi;
-  const double tail = sumError + e * kLn2Lo + s.logLo + rLo + logSeriesTail(rHi + rLo);
-  return sum + tail;
+  // The series comes last: it is the end of the longest chain of operations.
+  const double small = (sumError + e * kLn2Lo) + (s.logLo + rLo);
+  return sum + (small + logSeriesTail(rHi + rLo));
 }
