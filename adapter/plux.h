@@ -93,6 +93,26 @@ std::int32_t Plux_GetEditorSize(CPlux* plux, std::int32_t* width, std::int32_t* 
 std::int32_t Plux_RedrawEditor(CPlux* plux);
 
 // ---- drawing and fonts (only while onDraw runs; 0 otherwise) ----
+// The values the drawing functions take for a draw mode, a shape's style, the
+// placement of text and a font's style. They are the GUI kit's own and reach it
+// unchanged; the adapter holds them to the kit's at compile time.
+// Draw modes: anti-aliased smooths edges, every other mode draws pixel-exact.
+inline constexpr std::int32_t kPluxCopyMode = 0;
+inline constexpr std::int32_t kPluxAntiAliasing = 3;
+// Styles of rectangles, ellipses and arcs.
+inline constexpr std::int32_t kPluxDrawStroked = 0;  // outline in the frame colour
+inline constexpr std::int32_t kPluxDrawFilled = 1;   // filled with the fill colour
+inline constexpr std::int32_t kPluxDrawFilledAndStroked = 2;
+// Horizontal placement of text in its rectangle.
+inline constexpr std::int32_t kPluxLeftText = 0;
+inline constexpr std::int32_t kPluxCenterText = 1;
+inline constexpr std::int32_t kPluxRightText = 2;
+// Font style bits.
+inline constexpr std::int32_t kPluxNormalFace = 0;
+inline constexpr std::int32_t kPluxBoldFace = 1 << 0;
+inline constexpr std::int32_t kPluxItalicFace = 1 << 1;
+inline constexpr std::int32_t kPluxUnderlineFace = 1 << 2;
+
 std::int32_t Plux_SetDrawMode(CPlux* plux, std::int32_t mode);
 std::int32_t Plux_SetFontColor(CPlux* plux, std::int32_t r, std::int32_t g, std::int32_t b,
                                std::int32_t a);

@@ -1,8 +1,17 @@
 // Drawing through the context the view publishes while onDraw runs; at any
 // other time every function here does nothing and answers 0.
 #include "adapter/cplux.h"
+#include "adapter/plux.h"
 #include "adapter/plux_color.h"
 #include "platform/gui/cdrawcontext.h"
+
+// The effect names these through the flat interface, which must not need the
+// kit; the kit takes them as they come.
+static_assert(kPluxCopyMode == kCopyMode && kPluxAntiAliasing == kAntiAliasing);
+static_assert(kPluxDrawStroked == kDrawStroked && kPluxDrawFilled == kDrawFilled &&
+              kPluxDrawFilledAndStroked == kDrawFilledAndStroked);
+static_assert(kPluxLeftText == kLeftText && kPluxCenterText == kCenterText &&
+              kPluxRightText == kRightText);
 
 namespace {
 CDrawContext* context(CPlux* plux) { return plux ? plux->drawContext : nullptr; }

@@ -8,6 +8,9 @@
 #include "platform/gui/cdrawcontext.h"
 #include "platform/gui/cfontdesc.h"
 
+static_assert(kPluxNormalFace == kNormalFace && kPluxBoldFace == kBoldFace &&
+              kPluxItalicFace == kItalicFace && kPluxUnderlineFace == kUnderlineFace);
+
 namespace {
 CFontDesc* cachedFont(CPlux& plux, const char* face) {
   for (auto it = plux.fonts.rbegin(); it != plux.fonts.rend(); ++it)

@@ -21,7 +21,7 @@ struct PowerStep {
 };
 struct LogStep {
   double factor;  // about 1/m for the step's mantissas m, 10 bits long
-  double logHi, logLo;  // -log(factor), and the rest of it
+  double logHi, logLo;  // -log(factor): a multiple of 2^-43, and the rest
 };
 inline constexpr int kPowerSteps = 64;
 inline constexpr int kLogSteps = 128;
@@ -186,13 +186,13 @@ inline double chainLog(double x) {
   const double rLo = (m - mHi) * s.factor;
   const double e = static_cast<double>(exponent + exponentBias);
 
-  // e ln2hi - log c + rHi summed with their rounding errors kept.
-  const double a = e * kLn2Hi;
-  const double b = a + s.logHi;
-  const double bError = (a - b) + s.logHi;
+  // e ln2hi - log c is exact: both are multiples of 2^-43 below 2^10. Adding
+  // rHi rounds, and the error is kept; outside the path near 1, |b| is
+  // never below |rHi|, which is what the short form of that needs.
+  const double b = e * kLn2Hi + s.logHi;
   const double sum = b + rHi;
-  const double back = sum - b;
-  const double sumError = (b - (sum - back)) + (rHi - back);
-  const double tail = bError + sumError + e * kLn2Lo + s.logLo + rLo + logSeriesTail(rHi + rLo);
-  return sum + tail;
+  const double sumError = (b - sum) + rHi;
+  // The series comes last: it is the end of the longest chain of operations.
+  const double small = (sumError + e * kLn2Lo) + (s.logLo + rLo);
+  return sum + (small + logSeriesTail(rHi + rLo));
 }

@@ -8,10 +8,6 @@
 #include "effect/tvorpex_effect.h"
 
 namespace {
-constexpr std::int32_t kDrawModeAntiAliased = 3;
-constexpr std::int32_t kDrawModePlain = 0;
-constexpr std::int32_t kStyleFilled = 1;
-constexpr std::int32_t kAlignCentre = 1;
 constexpr double kAntiAliasThreshold = 0.5;
 constexpr double kByteScale = 255.0;
 
@@ -26,7 +22,24 @@ Bytes colorBytes(const TVorpexEffect::DrawingVariables& d) {
 
 // Not a number asks for anti-aliasing: only a clear "no" turns it off.
 std::int32_t lineDrawMode(double antiAlias) {
-  return antiAlias < kAntiAliasThreshold ? kDrawModePlain : kDrawModeAntiAliased;
+  return antiAlias < kAntiAliasThreshold ? kPluxCopyMode : kPluxAntiAliasing;
+}
+
+// The pen is the caller's: a line may start elsewhere than where the pen stands.
+void strokeLine(CPlux* plux, const Bytes& c, std::int32_t mode, double fromX, double fromY,
+                double toX, double toY) {
+  Plux_SetFrameColor(plux, c.red, c.green, c.blue, c.alpha);
+  Plux_SetDrawMode(plux, mode);
+  Plux_MoveTo(plux, fromX, fromY);
+  Plux_LineTo(plux, toX, toY);
+}
+
+// Rectangles are filled pixel-exact between floored corners, in either order.
+void fillBetween(CPlux* plux, const Bytes& c, double x1, double y1, double x2, double y2) {
+  Plux_SetFillColor(plux, c.red, c.green, c.blue, c.alpha);
+  Plux_SetDrawMode(plux, kPluxCopyMode);
+  Plux_DrawRect(plux, std::floor(x1), std::floor(y1), std::floor(x2), std::floor(y2),
+                kPluxDrawFilled);
 }
 
 // The clear colour is cut toward zero without the usual nudge; a value beyond
@@ -74,23 +87,15 @@ void TVorpexEffect::drawPrologue() {
 }
 
 void TVorpexEffect::lineTo(double x, double y) {
-  const Bytes c = colorBytes(drawing);
-  Plux_SetFrameColor(pPlux, c.red, c.green, c.blue, c.alpha);
-  Plux_SetDrawMode(pPlux, kDrawModeAntiAliased);
-  Plux_MoveTo(pPlux, penX, penY);
+  strokeLine(pPlux, colorBytes(drawing), kPluxAntiAliasing, penX, penY, x, y);
   penX = x;
   penY = y;
-  Plux_LineTo(pPlux, x, y);
 }
 
 double TVorpexEffect::drawLine(double x1, double y1, double x2, double y2, double antiAlias) {
-  const Bytes c = colorBytes(drawing);
-  Plux_SetFrameColor(pPlux, c.red, c.green, c.blue, c.alpha);
-  Plux_SetDrawMode(pPlux, lineDrawMode(antiAlias));
-  Plux_MoveTo(pPlux, x1, y1);
+  strokeLine(pPlux, colorBytes(drawing), lineDrawMode(antiAlias), x1, y1, x2, y2);
   penX = x2;
   penY = y2;
-  Plux_LineTo(pPlux, x2, y2);
   return 0.0;
 }
 
@@ -99,11 +104,7 @@ double TVorpexEffect::drawLine(double x1, double y1, double x2, double y2, doubl
 double TVorpexEffect::fillRect(double x, double y, double w, double h) {
   penX = finiteOrZero(x + w);
   penY = finiteOrZero(y + h);
-  const Bytes c = colorBytes(drawing);
-  Plux_SetFillColor(pPlux, c.red, c.green, c.blue, c.alpha);
-  Plux_SetDrawMode(pPlux, kDrawModePlain);
-  Plux_DrawRect(pPlux, std::floor(x), std::floor(y), std::floor(penX), std::floor(penY),
-                kStyleFilled);
+  fillBetween(pPlux, colorBytes(drawing), x, y, penX, penY);
   return 0.0;
 }
 
@@ -112,11 +113,7 @@ double TVorpexEffect::drawRectTo(double x, double y) {
   const double fromY = penY;
   penX = finiteOrZero(x);
   penY = finiteOrZero(y);
-  const Bytes c = colorBytes(drawing);
-  Plux_SetFillColor(pPlux, c.red, c.green, c.blue, c.alpha);
-  Plux_SetDrawMode(pPlux, kDrawModePlain);
-  Plux_DrawRect(pPlux, std::floor(fromX), std::floor(fromY), std::floor(x), std::floor(y),
-                kStyleFilled);
+  fillBetween(pPlux, colorBytes(drawing), fromX, fromY, x, y);
   return 0.0;
 }
 
@@ -130,8 +127,8 @@ double TVorpexEffect::drawImage(double image, double /*scale*/, double /*rotatio
   const double bottom = penY + finiteSize(record.height);
   if (Plux_BitmapDraw(record.bitmap, pPlux, left, top, right, bottom, 0.0, 0.0) != 0) return 0.0;
   Plux_SetFillColor(pPlux, 255, 0, 0, 255);
-  Plux_DrawRect(pPlux, left, top, right, bottom, kStyleFilled);
+  Plux_DrawRect(pPlux, left, top, right, bottom, kPluxDrawFilled);
   Plux_SetFontColor(pPlux, 255, 255, 0, 255);
-  Plux_DrawString(pPlux, "ERROR", left, top, right, bottom, false, kAlignCentre);
+  Plux_DrawString(pPlux, "ERROR", left, top, right, bottom, false, kPluxCenterText);
   return 0.0;
 }

@@ -9,9 +9,6 @@
 #include "effect/tvorpex_effect.h"
 
 namespace {
-constexpr std::int32_t kDrawModeAntiAliased = 3;
-constexpr std::int32_t kAlignLeft = 0;
-constexpr std::int32_t kPlainStyle = 0;
 // The font's nominal size and the line height both pass through this factor;
 // the height keeps the rounding of the trip (13 gives 12.999999999999998).
 constexpr double kFontScale = 0.85;
@@ -33,8 +30,8 @@ void TVorpexEffect::selectFont(std::int32_t slot, const std::string& face, doubl
   font.size = finiteOrZero(scaled);
   font.flags = 0;
   const std::int32_t nominal = toInt(font.size);
-  if (Plux_SetFont(pPlux, face.c_str(), nominal, kPlainStyle) == 0)
-    Plux_SetFont(pPlux, kFallbackFace, nominal, kPlainStyle);
+  if (Plux_SetFont(pPlux, face.c_str(), nominal, kPluxNormalFace) == 0)
+    Plux_SetFont(pPlux, kFallbackFace, nominal, kPluxNormalFace);
 }
 
 // Each line starts at the same x, one text height below the one before; the
@@ -42,14 +39,14 @@ void TVorpexEffect::selectFont(std::int32_t slot, const std::string& face, doubl
 void TVorpexEffect::drawText(const std::string& text) {
   Plux_SetFontColor(pPlux, toColorByte(drawing.colorRed), toColorByte(drawing.colorGreen),
                     toColorByte(drawing.colorBlue), toColorByte(drawing.colorAlpha));
-  Plux_SetDrawMode(pPlux, kDrawModeAntiAliased);
+  Plux_SetDrawMode(pPlux, kPluxAntiAliasing);
   std::string_view rest(text);
   for (;;) {
     const std::size_t end = rest.find('\n');
     const std::string line(rest.substr(0, end));
     const double width = Plux_GetStringWidth(pPlux, line.c_str());
     Plux_DrawString(pPlux, line.c_str(), penX, penY, penX + width, penY + textHeight + kLineGap,
-                    false, kAlignLeft);
+                    false, kPluxLeftText);
     if (end == std::string_view::npos) {
       penX = penX + width;
       return;

@@ -1,6 +1,7 @@
 // The four buttons: each shows its switch and toggles it when a drawing finds
 // the left button held alone over it. One latch serves all four, so a press
 // toggles once, and dragging on to another button toggles nothing more.
+#include "effect/editor_layout.h"
 #include "effect/tvorpex_effect.h"
 
 namespace {
@@ -8,28 +9,25 @@ struct Button {
   std::int32_t slider;
   double x;
   double y;
-  double imageWhenFalse;
-  double imageOtherwise;
+  std::int32_t imageWhenFalse;
+  std::int32_t imageOtherwise;
 };
 
 // The bypass shows its "on" picture when its value is true; the three stages
 // are on while theirs is 0.
 constexpr Button kButtons[] = {
-    {kPreCompressionSlider, 0.0, 0.0, 2.0, 3.0},
-    {kPreFilterSlider, 100.0, 0.0, 4.0, 5.0},
-    {kMonoSlider, 200.0, 0.0, 6.0, 7.0},
-    {kBypassSlider, 0.0, 380.0, 9.0, 8.0},
+    {kPreCompressionSlider, 0.0, 0.0, kPreCompressionOnImage, kPreCompressionOffImage},
+    {kPreFilterSlider, 100.0, 0.0, kPreFilterOnImage, kPreFilterOffImage},
+    {kMonoSlider, 200.0, 0.0, kMonoOnImage, kMonoOffImage},
+    {kBypassSlider, 0.0, 380.0, kBypassOffImage, kBypassOnImage},
 };
 
-constexpr double kHitWidth = 100.0;
-constexpr double kHitHeight = 20.0;
 constexpr double kImageInset = 3.0;
 constexpr double kLeftButtonAlone = 1.0;
-constexpr double kNoScale = 1.0;
-constexpr double kNoRotation = 0.0;
 
 bool inside(const Button& button, double x, double y) {
-  return button.x <= x && x < button.x + kHitWidth && button.y <= y && y < button.y + kHitHeight;
+  return button.x <= x && x < button.x + kButtonWidth && button.y <= y &&
+         y < button.y + kButtonHeight;
 }
 }  // namespace
 

@@ -4,26 +4,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "effect/editor_layout.h"
 #include "effect/tvorpex_effect.h"
 
 namespace {
-constexpr std::int32_t kFontFaceString = 10000;
-constexpr std::int32_t kVersionPrefixString = 10001;
 constexpr std::int32_t kFontSlot = 0;
 constexpr double kFontSize = 13.0;
 
-constexpr double kPictureWidth = 300.0;
-constexpr double kPictureHeight = 400.0;
-constexpr double kNoScale = 1.0;
-constexpr double kNoRotation = 0.0;
-
-constexpr double kLogoImage = 0.0;
-constexpr double kPhotographImage = 1.0;
 constexpr double kPhotographX = 10.0;
 
 constexpr double kLogoX = 97.0;
 constexpr double kLogoY = 105.0;
-constexpr double kVeilSide = 100.0;
 constexpr double kVeilSwing = 0.2;  // the veil's opacity swings from 0 to twice this
 // The swing advances per drawing, not per second: about 3 s a turn at 30 drawings.
 constexpr double kVeilStep = 0.07;

@@ -2,30 +2,11 @@
 // slider change, block start and the state exchange.
 #include <string>
 
+#include "effect/editor_layout.h"
 #include "effect/tvorpex_effect.h"
+#include "resources/image_set.h"
 
 namespace {
-struct DataFileName {
-  std::int32_t index;
-  const char* name;
-};
-
-// By image index; the module carries each of them as the resource of that id.
-constexpr DataFileName kDataFileNames[] = {
-    {0, "ZORVANTIC_LogoTealGlow_Ostravelind.png"},
-    {1, "Microphone_-_Bayernhof_Museum_-_DSC06319_Final.png"},
-    {2, "Ostravelind_PreComp_ON.png"},
-    {3, "Ostravelind_PreComp_OFF.png"},
-    {4, "Ostravelind_PreFilter_ON.png"},
-    {5, "Ostravelind_PreFilter_OFF.png"},
-    {6, "Ostravelind_MONO_ON.png"},
-    {7, "Ostravelind_MONO_OFF.png"},
-    {8, "Ostravelind_BYPASS_ON.png"},
-    {9, "Ostravelind_BYPASS_OFF.png"},
-};
-
-constexpr std::int32_t kFontFaceString = 10000;
-constexpr std::int32_t kVersionPrefixString = 10001;
 constexpr double kRedrawsPerSecond = 30.0;
 // The names carry 20180722; the editor has always shown the day before.
 constexpr double kVersionNumber = 20180721.0;
@@ -43,9 +24,10 @@ void TVorpexEffect::doOpen() {
   versionNumber = 0.0;
   serializeIndex = 0.0;
   resetPictureVariables();
-  // An entry that exists is replaced; names under other indices stay.
-  for (const DataFileName& file : kDataFileNames)
-    dataFileNames.insert_or_assign(file.index, std::string(file.name));
+  // The module carries each picture as the resource of its index. An entry
+  // that exists is replaced; names under other indices stay.
+  for (const EmbeddedImage& image : embeddedImages)
+    dataFileNames.insert_or_assign(image.id, std::string(image.fileName));
   strings.insert_or_assign(kFontFaceString, std::string("Courier New"));
   strings.insert_or_assign(kVersionPrefixString, std::string("v"));
 }

@@ -42,10 +42,11 @@ double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }
 // First-order high-pass (1 - z^-1) / (1 - 0.9 z^-1). Its pole is fixed, so its
 // corner moves with the sample rate: 669.5 Hz at 44.1 kHz, twice that at 88.2.
 // Its states are shared: a resume or a restore clears them while audio may run.
+// What it keeps of its input and output goes only as far as kPreFilterReach.
 void highPass(double& signal, double& prevIn, double& prevOut) {
   const double y = finiteOrZero(kPreFilterPole * loadShared(prevOut) + signal - loadShared(prevIn));
-  storeShared(prevOut, y);
-  storeShared(prevIn, signal);
+  storeShared(prevOut, std::clamp(y, -kPreFilterReach, kPreFilterReach));
+  storeShared(prevIn, std::clamp(signal, -kPreFilterReach, kPreFilterReach));
   signal = y;
 }
 

@@ -79,6 +79,15 @@ struct alignas(kSharedRealAlignment) ChainState {
 // 1e-7 per frame: (4.5 - 0.5) / 0.00441 frames, 21 ms, at 44.1 kHz.
 inline constexpr double kCentringReach = 4.5;
 
+// How far the pre-filter's two states follow its input and its output. Within
+// +-2 the input state stays within +-2 and the output within +-4, so the
+// filter is untouched for every sane signal. Past the reach a single huge
+// sample would ring as -0.1 x its size x 0.9 ^ n: for a sample of 1e30 that is
+// 14 ms beyond full scale at 44.1 kHz, for the largest double 150 ms, before
+// the centring stage could even start to fall back. Held at the reach, the
+// ringing is gone after a few frames; the sample itself still passes on.
+inline constexpr double kPreFilterReach = 4.5;
+
 // Slider numbers of the four switches; 0 switches a stage on (the bypass off).
 inline constexpr std::int32_t kPreCompressionSlider = 1;
 inline constexpr std::int32_t kPreFilterSlider = 2;

@@ -1,9 +1,15 @@
 // The ten pictures the module carries: resource id, the data-file name the
-// effect asks for, and the size the editor lays them out at. The drawing
-// program and the tests read this one table, so a name or size cannot drift.
+// effect asks for, and the size the editor lays them out at. This is the one
+// table of them: the effect declares its data-file names from it, the build
+// embeds the files it names, and the drawing program and the tests read it, so
+// a name, an id or a size cannot drift between them.
+//
+// resources/CMakeLists.txt reads the entries as text: keep each on a line of
+// its own, as {id, "file name", width, height}, in id order.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct EmbeddedImage {
@@ -25,3 +31,16 @@ inline constexpr std::array<EmbeddedImage, 10> embeddedImages{{
     {8, "Ostravelind_BYPASS_ON.png", 100, 20},
     {9, "Ostravelind_BYPASS_OFF.png", 100, 20},
 }};
+
+// An entry left out would stand as a zeroed picture without a name, and an id
+// out of place would give the effect, the build and the tests different pictures
+// under one index.
+constexpr bool imageSetIsComplete() {
+  for (std::size_t i = 0; i < embeddedImages.size(); ++i) {
+    const EmbeddedImage& image = embeddedImages[i];
+    if (image.id != static_cast<int>(i) || image.fileName.empty()) return false;
+    if (image.width <= 0 || image.height <= 0) return false;
+  }
+  return true;
+}
+static_assert(imageSetIsComplete(), "every image in id order, named and sized");

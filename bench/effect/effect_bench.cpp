@@ -3,6 +3,7 @@
 // the same run. The table at the end gives the ratios that matter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -168,42 +169,48 @@ BENCHMARK(bareSubnormalStretch)->Iterations(kSubnormalIterations)->Repetitions(3
 BENCHMARK(bareSubnormalStretchFlushed)->Iterations(kSubnormalIterations)->Repetitions(3);
 
 namespace {
-// Console output as usual; afterwards the fastest repetition of each benchmark
-// (noise on a shared machine only ever adds time) set against its reference.
+// Console output as usual; afterwards each subject set against its reference:
+// the fastest repetition of each (noise on a shared machine only ever adds
+// time), and the minimum and median of the ratios of the repetitions paired in
+// order, since single ratios on these machines swing by 30%.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
-      const double perFrame = run.GetAdjustedRealTime() / kBlock;
-      auto [it, inserted] = fastest.emplace(run.run_name.function_name, perFrame);
-      if (!inserted && perFrame < it->second) it->second = perFrame;
+      times[run.run_name.function_name].push_back(run.GetAdjustedRealTime() / kBlock);
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios() const {
     const char* const pairs[][3] = {
-        {"pluginNoise", "bareNoise", "1.3"},
-        {"pluginMusic", "bareMusic", "1.3"},
+        {"pluginNoise", "bareNoise", "1.0"},
+        {"pluginMusic", "bareMusic", "1.0"},
         {"pluginAfterSilence", "pluginNoise", "1.2"},
         {"pluginSubnormalStretch", "pluginNoise", "1.2"},
         {"bareAfterSilence", "bareNoise", "-"},
         {"bareSubnormalStretch", "bareNoise", "-"},
         {"bareSubnormalStretchFlushed", "bareNoise", "-"},
     };
-    std::printf("\n%-30s %-12s %9s %9s %7s %5s\n", "subject", "reference", "ns/frame",
-                "ref", "ratio", "goal");
+    std::printf("\n%-30s %-12s %9s %9s %7s %7s %5s\n", "subject", "reference", "ns/frame", "ref",
+                "min", "median", "goal");
     for (const auto& [subject, reference, goal] : pairs) {
-      const auto a = fastest.find(subject), b = fastest.find(reference);
-      if (a == fastest.end() || b == fastest.end()) continue;
-      std::printf("%-30s %-12s %9.2f %9.2f %7.2f %5s\n", subject, reference, a->second,
-                  b->second, a->second / b->second, goal);
+      const auto a = times.find(subject), b = times.find(reference);
+      if (a == times.end() || b == times.end()) continue;
+      std::vector<double> ratios;
+      for (std::size_t i = 0; i < std::min(a->second.size(), b->second.size()); ++i)
+        ratios.push_back(a->second[i] / b->second[i]);
+      std::sort(ratios.begin(), ratios.end());
+      std::printf("%-30s %-12s %9.2f %9.2f %7.2f %7.2f %5s\n", subject, reference,
+                  *std::min_element(a->second.begin(), a->second.end()),
+                  *std::min_element(b->second.begin(), b->second.end()), ratios.front(),
+                  ratios[ratios.size() / 2], goal);
     }
   }
 
  private:
-  std::map<std::string, double> fastest;  // nanoseconds per stereo frame
+  std::map<std::string, std::vector<double>> times;  // nanoseconds per stereo frame
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/gui/cairo/headless.h"
+#include "platform/gui/offscreen_render.h"
 #include "tests/adapter/editor_fixture.h"
 
 namespace {

@@ -42,38 +42,14 @@ constexpr double kWatchSeconds = 0.5;
 constexpr double kWindowSeconds = 0.010;
 constexpr double kMeanLimit = 0.02;
 
-struct StuckCase {
-  double magnitude;
-  Switches switches;
-  // From this long after the sample on, every window's mean is within the
-  // limit; at 44.1, 48 and 96 kHz.
-  double quietAfterMs[3];
-};
-
-// Through the pre-filter a sample A rings as -0.1 A 0.9^n, beyond full scale for
-// log(0.07 A) / log(1 / 0.9) frames: about 630 for 1e30, 6700 for the largest double
-// (in mono the channel mean halves it; both channels at the largest double would
-// overflow the mean to 0). That ringing is the filter's, and the minimum then
-// climbs back from the reach as after any sane excursion, so those cases take
-// longer than 25 ms at the lower rates.
-constexpr StuckCase kStuckCases[] = {
-    {1e3, kDefaults, {25, 25, 25}},
-    {1e5, kDefaults, {25, 25, 25}},
-    {1e30, kDefaults, {40, 35, 25}},
-    {DBL_MAX, kDefaults, {180, 165, 80}},
-    {1e3, kNoPreFilter, {25, 25, 25}},
-    {1e5, kNoPreFilter, {25, 25, 25}},
-    {1e30, kNoPreFilter, {25, 25, 25}},
-    {DBL_MAX, kNoPreFilter, {25, 25, 25}},
-    {1e3, kPreFilterAlone, {25, 25, 25}},
-    {1e5, kPreFilterAlone, {25, 25, 25}},
-    {1e30, kPreFilterAlone, {40, 35, 25}},
-    {DBL_MAX, kPreFilterAlone, {180, 165, 80}},
-    {1e3, kCentringAlone, {25, 25, 25}},
-    {1e5, kCentringAlone, {25, 25, 25}},
-    {1e30, kCentringAlone, {25, 25, 25}},
-    {DBL_MAX, kCentringAlone, {25, 25, 25}},
-};
+constexpr double kMagnitudes[] = {1e3, 1e5, 1e30, DBL_MAX};
+// Through the pre-filter a sample A would ring as -0.1 A 0.9^n, beyond full
+// scale for log(0.07 A) / log(1 / 0.9) frames: about 630 for 1e30, 6700 for
+// the largest double. The filter's states keep no more of it than their reach,
+// so those cases recover as fast as the others.
+constexpr Switches kChainRuns[] = {kDefaults, kNoPreFilter, kPreFilterAlone, kCentringAlone};
+// From this long after the sample on, every window's mean is within the limit.
+constexpr double kQuietAfterSeconds = 0.025;
 
 std::size_t framesOf(double seconds, double rate) {
   return static_cast<std::size_t>(std::lround(seconds * rate));
@@ -91,25 +67,26 @@ double worstMeanFrom(const std::vector<double>& channel, std::size_t from, std::
 }
 
 TEST(CentringReach, OneHugeSampleOffsetsTheOutputForMillisecondsOnly) {
-  for (const StuckCase& c : kStuckCases) {
-    for (std::size_t r = 0; r < std::size(kRates); ++r) {
-      const double rate = kRates[r];
-      EffectInstance instance(static_cast<float>(rate));
-      setSwitches(instance, c.switches);
-      const std::size_t spike = framesOf(kLeadInSeconds, rate);
-      const std::size_t frames = spike + framesOf(kWatchSeconds, rate);
-      std::vector<double> left(frames), right(frames);
-      for (std::size_t i = 0; i < frames; ++i)
-        left[i] = right[i] = kToneAmplitude * std::sin(2.0 * std::numbers::pi * kToneHz *
-                                                       static_cast<double>(i) / rate);
-      left[spike] = c.magnitude;
-      const auto out = instance.process(left, right);
-      const std::size_t quiet = spike + framesOf(c.quietAfterMs[r] * 0.001, rate);
-      const std::size_t window = framesOf(kWindowSeconds, rate);
-      for (int channel = 0; channel < 2; ++channel)
-        EXPECT_LT(worstMeanFrom(out[channel], quiet, window), kMeanLimit)
-            << c.magnitude << ", " << c.switches.name << ", " << rate << " Hz, channel "
-            << channel;
+  for (const double magnitude : kMagnitudes) {
+    for (const Switches& switches : kChainRuns) {
+      for (const double rate : kRates) {
+        EffectInstance instance(static_cast<float>(rate));
+        setSwitches(instance, switches);
+        const std::size_t spike = framesOf(kLeadInSeconds, rate);
+        const std::size_t frames = spike + framesOf(kWatchSeconds, rate);
+        std::vector<double> left(frames), right(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+          left[i] = right[i] = kToneAmplitude * std::sin(2.0 * std::numbers::pi * kToneHz *
+                                                         static_cast<double>(i) / rate);
+        left[spike] = magnitude;
+        const auto out = instance.process(left, right);
+        const std::size_t quiet = spike + framesOf(kQuietAfterSeconds, rate);
+        const std::size_t window = framesOf(kWindowSeconds, rate);
+        for (int channel = 0; channel < 2; ++channel)
+          EXPECT_LT(worstMeanFrom(out[channel], quiet, window), kMeanLimit)
+              << magnitude << ", " << switches.name << ", " << rate << " Hz, channel "
+              << channel;
+      }
     }
   }
 }
@@ -162,11 +139,12 @@ Corpus plusMinusTwo() {
 constexpr double kWorkingLimit = 4.0;  // what +-2 can make of a working value
 
 // White-box: the working value that reaches the centring stage is the output
-// before centring plus the midpoint just subtracted. While it stays short of
-// the reach, the stage computes exactly what it did before the reach existed.
+// before centring plus the midpoint just subtracted. While it and the
+// pre-filter's states stay short of their reaches, both stages compute exactly
+// what they did before the reaches existed.
 TEST(CentringReach, NoWorkingValueOfAnInputWithinTwoComesNearTheReach) {
   const Corpus corpus = plusMinusTwo();
-  double largest = 0.0;
+  double largest = 0.0, filterLargest = 0.0;
   for (const double rate : {22050.0, 48000.0, 192000.0}) {
     for (int switches = 0; switches < 16; ++switches) {
       EffectInstance instance(static_cast<float>(rate));
@@ -184,11 +162,18 @@ TEST(CentringReach, NoWorkingValueOfAnInputWithinTwoComesNearTheReach) {
         const double right =
             chain.signalRight + (chain.runningMaxRight + chain.runningMinRight) * 0.5;
         largest = std::max({largest, std::fabs(left), std::fabs(right)});
+        filterLargest = std::max({filterLargest, std::fabs(chain.preFilterPrevInLeft),
+                                  std::fabs(chain.preFilterPrevOutLeft),
+                                  std::fabs(chain.preFilterPrevInRight),
+                                  std::fabs(chain.preFilterPrevOutRight)});
       }
     }
   }
   EXPECT_LE(largest, kWorkingLimit * (1.0 + 1e-12));
   EXPECT_LT(largest, kCentringReach);
+  EXPECT_LE(filterLargest, kWorkingLimit * (1.0 + 1e-12));
+  EXPECT_LT(filterLargest, kPreFilterReach);
+  EXPECT_GT(filterLargest, 0.99 * kWorkingLimit);
   // A corpus that stayed small would prove nothing about the margin.
   EXPECT_GT(largest, 0.99 * kWorkingLimit);
 }

@@ -45,7 +45,7 @@ int main() {
     printPair(v);
   }
 
-  std::printf("// log: {c, -log(c) nearest, rest}, c = 1/centre of step j to %d bits\n",
+  std::printf("// log: {c, -log(c) to a multiple of 2^-43, rest}, c = 1/centre of step j to %d bits\n",
               kLogFactorBits);
   mpfr_t c;
   mpfr_init2(c, kLogFactorBits);
@@ -55,9 +55,14 @@ int main() {
     mpfr_ui_div(c, 1, t, MPFR_RNDN);
     mpfr_log(v, c, MPFR_RNDN);
     mpfr_neg(v, v, MPFR_RNDN);
+    // The high part is a multiple of 2^-43, as every multiple of the high part
+    // of ln 2 is, so that the two add up exactly.
     mpfr_t rest;
     mpfr_init2(rest, 300);
-    const double hi = mpfr_get_d(v, MPFR_RNDN);
+    mpfr_mul_2si(rest, v, 43, MPFR_RNDN);
+    mpfr_rint(rest, rest, MPFR_RNDN);
+    mpfr_mul_2si(rest, rest, -43, MPFR_RNDN);
+    const double hi = mpfr_get_d(rest, MPFR_RNDN);
     mpfr_sub_d(rest, v, hi, MPFR_RNDN);
     std::printf("    {%a, %a, %a},\n", mpfr_get_d(c, MPFR_RNDN), hi, mpfr_get_d(rest, MPFR_RNDN));
     mpfr_clear(rest);

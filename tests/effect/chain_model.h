@@ -2,6 +2,9 @@
 // code: one function over one state, every stage written out in the order the
 // chain runs them. Tests drive the plug-in and this side by side; a stage moved
 // or dropped in the product shows up as the first frame where they part.
+// The model has no reaches: it holds for inputs within +-2, whose working
+// values never come near the ones of the pre-filter and the centring stage
+// (the reach tests look after what lies beyond).
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 // that cairo and fontconfig keep for the whole process.
 #include <gtest/gtest.h>
 
-#include "platform/gui/cairo/headless.h"
+#include "platform/gui/offscreen_render.h"
 
 namespace {
 

@@ -5,13 +5,9 @@
 #include <functional>
 #include <utility>
 
-#ifdef _WIN32
-#include "platform/gui/win32/offscreen_render.h"
-#else
-#include "platform/gui/cairo/headless.h"
-#endif
 #include "platform/gui/cdrawcontext.h"
 #include "platform/gui/cframe.h"
+#include "platform/gui/offscreen_render.h"
 
 class PaintView : public CView {
  public:

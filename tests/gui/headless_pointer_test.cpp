@@ -4,6 +4,7 @@
 #include "platform/gui/cairo/headless.h"
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
+#include "platform/gui/offscreen_render.h"
 #include "tests/gui/recording_view.h"
 
 namespace {

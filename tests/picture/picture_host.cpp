@@ -11,11 +11,7 @@
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/cresourcedescription.h"
-#ifdef _WIN32
-#include "platform/gui/win32/offscreen_render.h"
-#else
-#include "platform/gui/cairo/headless.h"
-#endif
+#include "platform/gui/offscreen_render.h"
 
 extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 
@@ -30,15 +26,13 @@ VstIntPtr hostCallback(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, fl
   return opcode == audioMasterVersion ? kHostVersion : 0;
 }
 
-#ifndef _WIN32
-// Text on cairo fills fontconfig's process caches, which the leak checker
-// would count at exit.
+// Text fills the drawing libraries' process caches (fontconfig's, under
+// cairo), which the leak checker would count at exit.
 class FontCaches : public ::testing::Environment {
  public:
   void TearDown() override { releaseProcessFontCaches(); }
 };
 const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
-#endif
 
 CPlux* pluxOf(AEffect* aeffect) {
   return static_cast<CPlux*>(static_cast<AudioEffect*>(aeffect->object));

@@ -17,6 +17,7 @@
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cairo/headless.h"
 #include "platform/gui/cframe.h"
+#include "platform/gui/offscreen_render.h"
 
 extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 

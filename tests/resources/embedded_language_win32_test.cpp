@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/resources/expected_images.h"
+#include "tests/resources/image_files.h"
 
 namespace {
 
 constexpr WORD englishUnitedStates = 1033;
 
 TEST(EmbeddedImageLanguage, IsEnglishUnitedStatesForEveryId) {
-  for (WORD id = 0; id < expectedImages.size(); ++id) {
+  for (WORD id = 0; id < embeddedImages.size(); ++id) {
     EXPECT_NE(FindResourceExA(nullptr, "DATA", MAKEINTRESOURCEA(id), englishUnitedStates), nullptr)
         << "id " << id;
   }

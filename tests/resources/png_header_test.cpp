@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "tests/resources/expected_images.h"
+#include "tests/resources/image_files.h"
 
 namespace {
 
@@ -16,19 +20,19 @@ std::uint32_t bigEndian32(const std::vector<unsigned char>& bytes, std::size_t a
          std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
 }
 
-class PngHeader : public testing::TestWithParam<ExpectedImage> {};
+class PngHeader : public testing::TestWithParam<EmbeddedImage> {};
 
 // The header chunk must come first: signature, length 13, "IHDR", then
 // width, height, depth, colour type, compression, filter, interlace.
 TEST_P(PngHeader, IsEightBitRgbOfTheLayoutSize) {
-  const ExpectedImage& expected = GetParam();
+  const EmbeddedImage& expected = GetParam();
   const std::vector<unsigned char> bytes = readImageFile(expected);
   ASSERT_GE(bytes.size(), 33u) << expected.fileName << " is missing or truncated";
   EXPECT_TRUE(std::equal(pngSignature.begin(), pngSignature.end(), bytes.begin()));
   EXPECT_EQ(bigEndian32(bytes, 8), 13u);
   EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
-  EXPECT_EQ(bigEndian32(bytes, 16), expected.width);
-  EXPECT_EQ(bigEndian32(bytes, 20), expected.height);
+  EXPECT_EQ(bigEndian32(bytes, 16), static_cast<std::uint32_t>(expected.width));
+  EXPECT_EQ(bigEndian32(bytes, 20), static_cast<std::uint32_t>(expected.height));
   EXPECT_EQ(bytes[24], 8) << "bit depth";
   EXPECT_EQ(bytes[25], 2) << "colour type: RGB without alpha";
   EXPECT_EQ(bytes[26], 0) << "compression";
@@ -36,7 +40,7 @@ TEST_P(PngHeader, IsEightBitRgbOfTheLayoutSize) {
   EXPECT_EQ(bytes[28], 0) << "interlace";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PngHeader, testing::ValuesIn(expectedImages),
+INSTANTIATE_TEST_SUITE_P(Files, PngHeader, testing::ValuesIn(embeddedImages),
                          [](const auto& info) { return imageTestName(info.index); });
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "adapter/cplux.h"
 #include "platform/gui/aeffguieditor.h"
-#include "platform/gui/cairo/headless.h"
 #include "platform/gui/cframe.h"
+#include "platform/gui/offscreen_render.h"
 #include "tests/integration/host_runner.h"
 #include "tests/screenshot/pattern_picture.h"
 #include "tests/screenshot/picture_checks.h"

@@ -8,7 +8,7 @@
 
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
-#include "platform/gui/win32/offscreen_render.h"
+#include "platform/gui/offscreen_render.h"
 
 namespace {
 

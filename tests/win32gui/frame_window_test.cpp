@@ -6,7 +6,7 @@
 
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/win32/gdiplus_session.h"
-#include "platform/gui/win32/offscreen_render.h"
+#include "platform/gui/offscreen_render.h"
 #include "tests/win32gui/host_window.h"
 
 namespace {

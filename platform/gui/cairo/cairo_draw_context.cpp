@@ -7,6 +7,7 @@
 #include "platform/gui/cairo/argb_surface.h"
 #include "platform/gui/cairo/text_utf8.h"
 #include "platform/gui/cfontdesc.h"
+#include "platform/gui/pixel_area.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ void clipTo(cairo_t* cr, const CRect& rect) {
 
 std::string toUtf8(const char* text, CTextEncoding encoding) {
   return encoding == CTextEncoding::kAnsi ? ansiToUtf8(text) : sanitizeUtf8(text);
-}
-
-// The centre of the pixel that holds the point.
-CPoint pixelCentre(const CPoint& point) {
-  return CPoint(std::floor(point.x) + 0.5, std::floor(point.y) + 0.5);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include "platform/gui/cairo/headless.h"
+#include "platform/gui/offscreen_render.h"
 
 void releaseProcessFontCaches() {
   cairo_debug_reset_static_data();

@@ -9,6 +9,7 @@
 #include "platform/gui/cairo/argb_surface.h"
 #include "platform/gui/cairo/cairo_draw_context.h"
 #include "platform/gui/cframe.h"
+#include "platform/gui/offscreen_render.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The headless frame of the cairo backend, for tests and for rendering the
-// editor to a file: a frame has no window here, paints when asked, and takes
-// mouse events the way a window system would deliver them.
+// editor to a file: a frame has no window here, paints when asked (see
+// platform/gui/offscreen_render.h), and takes mouse events the way a window
+// system would deliver them.
 #pragma once
 
 #include "platform/gui/cbitmappixels.h"
@@ -9,12 +10,6 @@
 
 class CFrame;
 
-// Paints the whole frame into a new image of its size (plain ARGB).
-CBitmapPixels renderToImage(CFrame& frame);
-// Paints only what is invalid into image (kept from an earlier render, of the
-// frame's size) as a window system's expose would; false when nothing was
-// pending or the image has another size.
-bool renderInvalid(CFrame& frame, CBitmapPixels& image);
 // Writes an image as an 8-bit RGBA PNG; false when it cannot.
 bool writePng(const CBitmapPixels& image, const char* path);
 
@@ -41,8 +36,3 @@ class CHeadlessPointer {
   CFrame& frame;
   int32 held = 0;
 };
-
-// Frees cairo's and fontconfig's process-wide caches. Only for the end of a
-// test program or tool that owns the process: the leak checker counts those
-// caches otherwise. Never from a plug-in, whose host may use them as well.
-void releaseProcessFontCaches();

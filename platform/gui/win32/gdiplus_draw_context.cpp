@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gui/win32/arc_points.h"
+#include "platform/gui/arc_points.h"
+#include "platform/gui/pixel_area.h"
 #include "platform/gui/win32/text_win32.h"
 
 namespace {
@@ -20,6 +21,35 @@ REAL toReal(double value) {
 
 PointF pointOf(const CPoint& point) { return PointF(toReal(point.x), toReal(point.y)); }
 
+// The point as GDI+ is handed it. The pixel-exact fill works on these rounded
+// corners too, so that both draw modes trace one outline.
+CPoint asHandedOver(const CPoint& point) { return CPoint(toReal(point.x), toReal(point.y)); }
+
+CPolygons asHandedOver(const CPolygons& polygons) {
+  CPolygons rounded;
+  rounded.reserve(polygons.size());
+  for (const CPolygon& polygon : polygons) {
+    CPolygon& points = rounded.emplace_back();
+    points.reserve(polygon.size());
+    for (const CPoint& point : polygon) points.push_back(asHandedOver(point));
+  }
+  return rounded;
+}
+
+std::vector<PointF> pointsOf(const CPolygon& polygon) {
+  std::vector<PointF> points;
+  points.reserve(polygon.size());
+  for (const CPoint& point : polygon) points.push_back(pointOf(point));
+  return points;
+}
+
+// Whole-pixel rectangles within the far edges pixelsOf() keeps to, so the
+// conversion to INT is exact.
+GpRect pixelRect(const CRect& area) {
+  return GpRect(static_cast<INT>(area.left), static_cast<INT>(area.top),
+                static_cast<INT>(area.getWidth()), static_cast<INT>(area.getHeight()));
+}
+
 bool isFinite(const CPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 bool isFinite(const CRect& rect) {
@@ -27,14 +57,10 @@ bool isFinite(const CRect& rect) {
          std::isfinite(rect.bottom);
 }
 
-CPoint pixelCentre(const CPoint& point) {
-  return CPoint(std::floor(point.x) + 0.5, std::floor(point.y) + 0.5);
-}
-
 // The outline of a 1-pixel line from a to b with square ends, as a polygon:
 // filled by the pixel-centre rule it covers the pixels the cairo backend's
 // stroke covers. A line of no length is a square, as cairo draws it.
-std::vector<PointF> lineOutline(const CPoint& a, const CPoint& b) {
+CPolygon lineOutline(const CPoint& a, const CPoint& b) {
   double dx = b.x - a.x;
   double dy = b.y - a.y;
   const double length = std::hypot(dx, dy);
@@ -47,10 +73,8 @@ std::vector<PointF> lineOutline(const CPoint& a, const CPoint& b) {
   }
   const double hx = dx / 2;
   const double hy = dy / 2;
-  return {PointF(toReal(a.x - hx + hy), toReal(a.y - hy - hx)),
-          PointF(toReal(b.x + hx + hy), toReal(b.y + hy - hx)),
-          PointF(toReal(b.x + hx - hy), toReal(b.y + hy + hx)),
-          PointF(toReal(a.x - hx - hy), toReal(a.y - hy + hx))};
+  return {CPoint(a.x - hx + hy, a.y - hy - hx), CPoint(b.x + hx + hy, b.y + hy - hx),
+          CPoint(b.x + hx - hy, b.y + hy + hx), CPoint(a.x - hx - hy, a.y - hy + hx)};
 }
 
 std::wstring wideText(const char* text, CTextEncoding encoding) {
@@ -72,30 +96,32 @@ CGdiplusDrawContext::CGdiplusDrawContext(GpGraphics* graphics_, const CRect& cli
 
 CGdiplusDrawContext::~CGdiplusDrawContext() = default;
 
-CPixelArea CGdiplusDrawContext::clipPixels() const { return pixelsOf(getClipRect()); }
+CRect CGdiplusDrawContext::clipPixels() const { return pixelsOf(getClipRect()); }
 
 bool CGdiplusDrawContext::prepare(const CRect* extra) {
-  CPixelArea clip = clipPixels();
-  if (extra) clip = clip.intersect(pixelsOf(*extra));
-  if (clip.empty()) return false;
-  DllExports::GdipSetClipRectI(graphics, clip.left, clip.top, clip.width(), clip.height(),
+  CRect clip = clipPixels();
+  if (extra) clip.bound(pixelsOf(*extra));
+  if (clip.isEmpty()) return false;
+  const GpRect area = pixelRect(clip);
+  DllExports::GdipSetClipRectI(graphics, area.X, area.Y, area.Width, area.Height,
                                CombineModeReplace);
   DllExports::GdipSetSmoothingMode(graphics,
                                    isAntiAliased() ? SmoothingModeAntiAlias : SmoothingModeNone);
   return true;
 }
 
-void CGdiplusDrawContext::fillPixels(const CPixelArea& area, const CColor& color) {
-  const CPixelArea part = area.intersect(clipPixels());
-  if (part.empty() || !prepare()) return;
+void CGdiplusDrawContext::fillPixels(const CRect& area, const CColor& color) {
+  CRect part = area;
+  if (part.bound(clipPixels()).isEmpty() || !prepare()) return;
   gpo::Brush brush = gpo::solidBrush(color);
   if (!brush) return;
+  const GpRect pixels = pixelRect(part);
   DllExports::GdipSetSmoothingMode(graphics, SmoothingModeNone);
-  DllExports::GdipFillRectangleI(graphics, brush.get(), part.left, part.top, part.width(),
-                                 part.height());
+  DllExports::GdipFillRectangleI(graphics, brush.get(), pixels.X, pixels.Y, pixels.Width,
+                                 pixels.Height);
 }
 
-void CGdiplusDrawContext::fillPolygon(const std::vector<PointF>& points, const CColor& color) {
+void CGdiplusDrawContext::fillPolygon(const CPolygon& points, const CColor& color) {
   fillPolygons({points}, color);
 }
 
@@ -104,23 +130,25 @@ void CGdiplusDrawContext::fillPolygons(const CPolygons& polygons, const CColor& 
   gpo::Brush brush = gpo::solidBrush(color);
   if (!brush) return;
   if (!isAntiAliased()) {
-    fillRuns(coveredRuns(polygons, clipPixels()), brush.get());
+    fillRuns(coveredRuns(asHandedOver(polygons), clipPixels()), brush.get());
     return;
   }
   GpPath* path = nullptr;
   if (DllExports::GdipCreatePath(FillModeAlternate, &path) != Ok) return;
   const gpo::Path owned(path);
-  for (const std::vector<PointF>& points : polygons)
-    if (points.size() >= 3) DllExports::GdipAddPathPolygon(path, points.data(), pointCount(points));
+  for (const CPolygon& polygon : polygons) {
+    if (polygon.size() < 3) continue;
+    const std::vector<PointF> points = pointsOf(polygon);
+    DllExports::GdipAddPathPolygon(path, points.data(), pointCount(points));
+  }
   DllExports::GdipFillPath(graphics, brush.get(), path);
 }
 
-void CGdiplusDrawContext::fillRuns(const std::vector<CPixelArea>& runs, GpSolidFill* brush) {
+void CGdiplusDrawContext::fillRuns(const std::vector<CRect>& runs, GpSolidFill* brush) {
   if (runs.empty()) return;
   std::vector<GpRect> rects;
   rects.reserve(runs.size());
-  for (const CPixelArea& run : runs)
-    rects.emplace_back(run.left, run.top, run.width(), run.height());
+  for (const CRect& run : runs) rects.push_back(pixelRect(run));
   DllExports::GdipSetSmoothingMode(graphics, SmoothingModeNone);
   DllExports::GdipFillRectanglesI(graphics, brush, rects.data(), static_cast<INT>(rects.size()));
 }
@@ -131,8 +159,8 @@ void CGdiplusDrawContext::fillRect(const CRect& rect) {
     return;
   }
   if (!isFinite(rect)) return;
-  fillPolygon({pointOf(CPoint(rect.left, rect.top)), pointOf(CPoint(rect.right, rect.top)),
-               pointOf(CPoint(rect.right, rect.bottom)), pointOf(CPoint(rect.left, rect.bottom))},
+  fillPolygon({CPoint(rect.left, rect.top), CPoint(rect.right, rect.top),
+               CPoint(rect.right, rect.bottom), CPoint(rect.left, rect.bottom)},
               getFillColor());
 }
 
@@ -145,9 +173,8 @@ void CGdiplusDrawContext::strokeRect(const CRect& rect) {
     CRect inner = rect;
     inner.inset(1, 1);
     const auto corners = [](const CRect& r) {
-      return std::vector<PointF>{pointOf(CPoint(r.left, r.top)), pointOf(CPoint(r.right, r.top)),
-                                 pointOf(CPoint(r.right, r.bottom)),
-                                 pointOf(CPoint(r.left, r.bottom))};
+      return CPolygon{CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.right, r.bottom),
+                      CPoint(r.left, r.bottom)};
     };
     if (inner.isEmpty())
       fillPolygon(corners(rect), color);
@@ -155,9 +182,9 @@ void CGdiplusDrawContext::strokeRect(const CRect& rect) {
       fillPolygons({corners(rect), corners(inner)}, color);
     return;
   }
-  const CPixelArea area = pixelsOf(rect);
-  if (area.empty()) return;
-  if (area.width() <= 2 || area.height() <= 2) {
+  const CRect area = pixelsOf(rect);
+  if (area.isEmpty()) return;
+  if (area.getWidth() <= 2 || area.getHeight() <= 2) {
     fillPixels(area, color);
     return;
   }
@@ -199,7 +226,7 @@ void CGdiplusDrawContext::strokeLine(const CPoint& from, const CPoint& to) {
 }
 
 void CGdiplusDrawContext::setPixel(int32 x, int32 y, const CColor& color) {
-  fillPixels({x, y, x + 1, y + 1}, color);
+  fillPixels(CRect(x, y, x + 1.0, y + 1.0), color);
 }
 
 void CGdiplusDrawContext::blendPixels(const CBitmapPixels& pixels, const CPoint& topLeft) {
@@ -208,9 +235,8 @@ void CGdiplusDrawContext::blendPixels(const CBitmapPixels& pixels, const CPoint&
       static_cast<int32>(std::clamp(std::floor(topLeft.x), -kFarCoordinate, kFarCoordinate));
   const auto top =
       static_cast<int32>(std::clamp(std::floor(topLeft.y), -kFarCoordinate, kFarCoordinate));
-  if (clipPixels().intersect({left, top, left + pixels.width, top + pixels.height}).empty() ||
-      !prepare())
-    return;
+  CRect area(left, top, left + pixels.width, top + pixels.height);
+  if (area.bound(clipPixels()).isEmpty() || !prepare()) return;
   // GDI+ wants a writable buffer even to read from; the copy keeps the
   // bitmap's own pixels untouched whatever it does.
   std::vector<std::uint32_t> copy(pixels.argb);

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "platform/gui/cdrawcontext.h"
+#include "platform/gui/scanline_fill.h"
 #include "platform/gui/win32/gdiplus_font.h"
 #include "platform/gui/win32/gdiplus_objects.h"
-#include "platform/gui/win32/pixel_area.h"
-#include "platform/gui/win32/scanline_fill.h"
 
 class CGdiplusDrawContext : public CDrawContext {
  public:
@@ -36,12 +35,13 @@ class CGdiplusDrawContext : public CDrawContext {
   // Clips GDI+ to the paint's clip (narrowed by extra, if given) and sets the
   // smoothing of the draw mode; false when nothing may be drawn.
   bool prepare(const CRect* extra = nullptr);
-  CPixelArea clipPixels() const;
-  void fillPixels(const CPixelArea& area, const CColor& color);
-  void fillPolygon(const std::vector<Gdiplus::PointF>& points, const CColor& color);
+  // Whole-pixel rectangles, as pixelsOf() gives them.
+  CRect clipPixels() const;
+  void fillPixels(const CRect& area, const CColor& color);
+  void fillPolygon(const CPolygon& points, const CColor& color);
   // Filled by the even-odd rule: a polygon inside another leaves a ring.
   void fillPolygons(const CPolygons& polygons, const CColor& color);
-  void fillRuns(const std::vector<CPixelArea>& runs, Gdiplus::GpSolidFill* brush);
+  void fillRuns(const std::vector<CRect>& runs, Gdiplus::GpSolidFill* brush);
   const CGdiplusFont& currentFont();
 
   Gdiplus::GpGraphics* graphics;

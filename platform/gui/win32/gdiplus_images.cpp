@@ -12,7 +12,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/backend_use.h"
 #include "platform/gui/win32/gdiplus_session.h"
-#include "platform/gui/win32/png_completeness.h"
+#include "platform/gui/png_completeness.h"
 #include "platform/gui/win32/text_win32.h"
 
 namespace gui_backend {

@@ -1,4 +1,4 @@
-#include "platform/gui/win32/offscreen_render.h"
+#include "platform/gui/offscreen_render.h"
 
 #include <cmath>
 
@@ -41,3 +41,7 @@ bool renderInvalid(CFrame& frame, CBitmapPixels& image) {
   image = buffer.pixels();
   return true;
 }
+
+// GDI+ keeps its fonts within its session, which ends with the kit's last
+// frame or bitmap: there is nothing process-wide left to free.
+void releaseProcessFontCaches() {}

@@ -1,12 +1,10 @@
-#include "platform/gui/win32/arc_points.h"
+#include "platform/gui/arc_points.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-using Gdiplus::PointF;
 
 // How far a chord may stray from the curve, in pixels: well under what the
 // pixel-centre rule can tell apart.
@@ -33,21 +31,20 @@ int segmentsFor(const CEllipseShape& e, double sweepRadians) {
 }
 
 void appendArc(const CEllipseShape& e, double startDegrees, double sweepDegrees,
-               std::vector<PointF>& points) {
+               std::vector<CPoint>& points) {
   const double start = startDegrees * std::numbers::pi / 180;
   const double sweep = sweepDegrees * std::numbers::pi / 180;
   const int segments = segmentsFor(e, sweep);
   for (int i = 0; i <= segments; ++i) {
     const double t = start + sweep * i / segments;
-    points.emplace_back(static_cast<Gdiplus::REAL>(e.cx + e.rx * std::cos(t)),
-                        static_cast<Gdiplus::REAL>(e.cy + e.ry * std::sin(t)));
+    points.emplace_back(e.cx + e.rx * std::cos(t), e.cy + e.ry * std::sin(t));
   }
 }
 
 }  // namespace
 
-std::vector<PointF> ellipsePoints(const CRect& rect, double inset) {
-  std::vector<PointF> points;
+std::vector<CPoint> ellipsePoints(const CRect& rect, double inset) {
+  std::vector<CPoint> points;
   CEllipseShape e{};
   if (!ellipseOf(rect, inset, e)) return points;
   appendArc(e, 0, 360, points);
@@ -55,28 +52,28 @@ std::vector<PointF> ellipsePoints(const CRect& rect, double inset) {
   return points;
 }
 
-std::vector<PointF> arcPoints(const CRect& rect, double inset, double startDegrees,
+std::vector<CPoint> arcPoints(const CRect& rect, double inset, double startDegrees,
                               double sweepDegrees) {
-  std::vector<PointF> points;
+  std::vector<CPoint> points;
   CEllipseShape e{};
   if (!ellipseOf(rect, inset, e) || !(sweepDegrees > 0)) return points;
   appendArc(e, startDegrees, std::min(sweepDegrees, 360.0), points);
   return points;
 }
 
-std::vector<PointF> pieSlicePoints(const CRect& rect, double startDegrees, double sweepDegrees) {
-  std::vector<PointF> points;
+std::vector<CPoint> pieSlicePoints(const CRect& rect, double startDegrees, double sweepDegrees) {
+  std::vector<CPoint> points;
   CEllipseShape e{};
   if (!ellipseOf(rect, 0, e) || !(sweepDegrees > 0)) return points;
-  points.emplace_back(static_cast<Gdiplus::REAL>(e.cx), static_cast<Gdiplus::REAL>(e.cy));
+  points.emplace_back(e.cx, e.cy);
   appendArc(e, startDegrees, std::min(sweepDegrees, 360.0), points);
   return points;
 }
 
-std::vector<PointF> arcBandPoints(const CRect& rect, double startDegrees, double sweepDegrees) {
-  std::vector<PointF> inner = arcPoints(rect, 1, startDegrees, sweepDegrees);
+std::vector<CPoint> arcBandPoints(const CRect& rect, double startDegrees, double sweepDegrees) {
+  std::vector<CPoint> inner = arcPoints(rect, 1, startDegrees, sweepDegrees);
   if (inner.empty()) return pieSlicePoints(rect, startDegrees, sweepDegrees);
-  std::vector<PointF> points = arcPoints(rect, 0, startDegrees, sweepDegrees);
+  std::vector<CPoint> points = arcPoints(rect, 0, startDegrees, sweepDegrees);
   points.insert(points.end(), inner.rbegin(), inner.rend());
   return points;
 }

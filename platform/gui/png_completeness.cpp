@@ -1,4 +1,4 @@
-#include "platform/gui/win32/png_completeness.h"
+#include "platform/gui/png_completeness.h"
 
 #include <cstdint>
 #include <cstring>

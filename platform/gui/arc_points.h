@@ -3,23 +3,19 @@
 // ourselves keeps both backends on the same curve.
 #pragma once
 
-#include <windows.h>
-#include <gdiplus.h>
-
 #include <vector>
 
+#include "platform/gui/cpoint.h"
 #include "platform/gui/crect.h"
 
 // The ellipse inscribed in rect, shrunk by inset on every side; empty when
 // nothing is left.
-std::vector<Gdiplus::PointF> ellipsePoints(const CRect& rect, double inset);
+std::vector<CPoint> ellipsePoints(const CRect& rect, double inset);
 // From startDegrees clockwise over sweepDegrees (0 at three o'clock).
-std::vector<Gdiplus::PointF> arcPoints(const CRect& rect, double inset, double startDegrees,
-                                       double sweepDegrees);
+std::vector<CPoint> arcPoints(const CRect& rect, double inset, double startDegrees,
+                              double sweepDegrees);
 // The band one pixel wide just inside the arc's ellipse, over the arc's
 // angles; the pie slice when the ellipse is too small to leave a hole.
-std::vector<Gdiplus::PointF> arcBandPoints(const CRect& rect, double startDegrees,
-                                           double sweepDegrees);
+std::vector<CPoint> arcBandPoints(const CRect& rect, double startDegrees, double sweepDegrees);
 // The arc closed through the centre.
-std::vector<Gdiplus::PointF> pieSlicePoints(const CRect& rect, double startDegrees,
-                                            double sweepDegrees);
+std::vector<CPoint> pieSlicePoints(const CRect& rect, double startDegrees, double sweepDegrees);
