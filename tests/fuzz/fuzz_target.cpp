@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/gui/cairo/headless.h"
+#include "platform/gui/offscreen_render.h"
 #include "tests/fuzz/fuzz_session.h"
 
 extern "C" AEffect* VSTPluginMain(audioMasterCallback host);
