@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/boundary.h"
 #include "platform/vst/aeffeditor.h"
 
 CPlux::CPlux(void* userData, const PluxCallbacks& callbacks, audioMasterCallback audioMaster,
@@ -17,19 +18,14 @@ CPlux::CPlux(void* userData, const PluxCallbacks& callbacks, audioMasterCallback
 CPlux::~CPlux() {
   // A host may close the plug-in with the editor still open; its frame must not
   // paint or idle into an effect that onDestroy is about to free.
-  closeOpenEditor();
+  // Nothing may leave a destructor, so it guards what it calls itself.
+  boundary::guarded([&] { closeOpenEditor(); });
   releaseFontCache(*this);
-  try {
-    if (callbacks.onDestroy) callbacks.onDestroy(this);
-  } catch (...) {
-  }
+  if (callbacks.onDestroy) boundary::guarded([&] { callbacks.onDestroy(this); });
 }
 
 void CPlux::closeOpenEditor() {
-  try {
-    if (AEffEditor* openEditor = getEditor()) openEditor->close();
-  } catch (...) {
-  }
+  if (AEffEditor* openEditor = getEditor()) openEditor->close();
 }
 
 void CPlux::open() {

@@ -4,7 +4,7 @@
 
 #include "adapter/cplux.h"
 #include "adapter/cpluxview.h"
-#include "adapter/guarded.h"
+#include "platform/boundary.h"
 #include "platform/gui/cframe.h"
 
 namespace {
@@ -32,15 +32,15 @@ bool CPluxEditor::open(void* parentWindow) {
   if (frame) close();
   AEffGUIEditor::open(parentWindow);
   const CRect size(0, 0, editorWidth, editorHeight);
-  try {
+  // Out of memory half way, the editor goes back to closed rather than keep a
+  // frame without its view.
+  const bool built = boundary::guarded([&] {
     frame = new CFrame(size, parentWindow, this);
     view = new CPluxView(size, pPlux);
     frame->addView(view);
-  } catch (...) {
-    close();
-    return false;
-  }
-  return true;
+  });
+  if (!built) close();
+  return built;
 }
 
 void CPluxEditor::close() {
@@ -55,6 +55,7 @@ void CPluxEditor::close() {
 
 void CPluxEditor::idle() {
   const auto onIdle = pPlux->callbacks.onIdle;
-  if (view && frame && onIdle) guarded([&] { onIdle(pPlux); });
+  // The frame still paints what is pending when the effect's idle fails.
+  if (view && frame && onIdle) boundary::guarded([&] { onIdle(pPlux); });
   AEffGUIEditor::idle();
 }

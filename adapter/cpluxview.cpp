@@ -1,19 +1,18 @@
 #include "adapter/cpluxview.h"
 
 #include "adapter/cplux.h"
-#include "adapter/guarded.h"
 
 namespace {
 using MouseEntry = void (*)(CPlux*, double, double, std::int32_t);
 using KeyEntry = void (*)(CPlux*, std::int32_t, std::uint8_t, std::uint8_t);
 
 CMouseEventResult forwardMouse(MouseEntry entry, CPlux* plux, const CPoint& where, int32 buttons) {
-  if (entry) guarded([&] { entry(plux, where.x, where.y, buttons); });
+  if (entry) entry(plux, where.x, where.y, buttons);
   return kMouseEventHandled;
 }
 
 int32 forwardKey(KeyEntry entry, CPlux* plux, const VstKeyCode& key) {
-  if (entry) guarded([&] { entry(plux, key.character, key.modifier, key.virt); });
+  if (entry) entry(plux, key.character, key.modifier, key.virt);
   return 1;
 }
 
@@ -36,7 +35,7 @@ void CPluxView::draw(CDrawContext* context) {
   const auto onDraw = pPlux->callbacks.onDraw;
   if (!onDraw || !context) return;
   PublishedContext published(*pPlux, context);
-  guarded([&] { onDraw(pPlux, rect.getWidth(), rect.getHeight()); });
+  onDraw(pPlux, rect.getWidth(), rect.getHeight());
 }
 
 CMouseEventResult CPluxView::onMouseDown(CPoint& where, const int32 buttons) {

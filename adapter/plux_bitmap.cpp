@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "adapter/cplux.h"
-#include "adapter/guarded.h"
 #include "adapter/plux_color.h"
+#include "platform/boundary.h"
 #include "platform/gui/cbitmap.h"
 
 struct PluxBitmap {
@@ -34,7 +34,7 @@ std::int32_t loadResource(PluxBitmap* handle, const CResourceDescription& resour
 // A load that runs out of memory is one that failed: the handle stays empty.
 template <typename Load>
 std::int32_t guardedLoad(Load&& load) {
-  return guardedAnswer(std::int32_t{0}, load);
+  return boundary::guarded(std::int32_t{0}, load);
 }
 
 CBitmap* held(PluxBitmap* handle) { return handle ? handle->bitmap : nullptr; }
@@ -47,7 +47,7 @@ CRect destination(double left, double top, double right, double bottom) {
 }  // namespace
 
 PluxBitmap* Plux_BitmapNew() {
-  return guardedAnswer(static_cast<PluxBitmap*>(nullptr), [] { return new PluxBitmap; });
+  return boundary::guarded(static_cast<PluxBitmap*>(nullptr), [] { return new PluxBitmap; });
 }
 
 std::int32_t Plux_BitmapDelete(PluxBitmap* bitmap) {
@@ -73,8 +73,8 @@ std::int32_t Plux_BitmapLoadFile(PluxBitmap* bitmap, const char* path) {
   if (!path) return 0;
   // The kit reads the path in the system's code page, so a non-ASCII name
   // still finds its file.
-  bitmap->bitmap = guardedAnswer(static_cast<CBitmap*>(nullptr),
-                                 [&] { return CBitmap::createFromFile(path); });
+  bitmap->bitmap = boundary::guarded(static_cast<CBitmap*>(nullptr),
+                                     [&] { return CBitmap::createFromFile(path); });
   return bitmap->bitmap ? 1 : 0;
 }
 

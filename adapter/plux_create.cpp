@@ -1,7 +1,6 @@
 // Creation of the adapter and its two accessors.
-#include <new>
-
 #include "adapter/cplux.h"
+#include "platform/boundary.h"
 
 CPlux* Plux_Create(void* userData, const PluxCallbacks* callbacks, audioMasterCallback audioMaster,
                    std::int32_t numPrograms, std::int32_t numParams) {
@@ -10,12 +9,10 @@ CPlux* Plux_Create(void* userData, const PluxCallbacks* callbacks, audioMasterCa
   if (!audioMaster || audioMaster(nullptr, audioMasterVersion, 0, 0, nullptr, 0.0f) == 0)
     return nullptr;
   const PluxCallbacks table = callbacks ? *callbacks : PluxCallbacks{};
-  CPlux* plux = nullptr;
-  try {
-    plux = new CPlux(userData, table, audioMaster, numPrograms, numParams);
-  } catch (...) {
-    return nullptr;
-  }
+  CPlux* plux = boundary::guarded(static_cast<CPlux*>(nullptr), [&] {
+    return new CPlux(userData, table, audioMaster, numPrograms, numParams);
+  });
+  if (!plux) return nullptr;
   if (plux->callbacks.onCreate) plux->callbacks.onCreate(plux);
   return plux;
 }

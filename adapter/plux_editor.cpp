@@ -1,9 +1,8 @@
 // Creating the editor, reading its size and asking for a repaint.
-#include <new>
-
 #include "adapter/cplux.h"
 #include "adapter/cpluxeditor.h"
 #include "adapter/cpluxview.h"
+#include "platform/boundary.h"
 
 namespace {
 CPluxEditor* pluxEditor(CPlux* plux) {
@@ -13,12 +12,9 @@ CPluxEditor* pluxEditor(CPlux* plux) {
 
 std::int32_t Plux_CreateEditor(CPlux* plux, std::int32_t width, std::int32_t height) {
   if (!plux || plux->getEditor()) return 0;
-  try {
-    plux->setEditor(new CPluxEditor(plux, width, height));
-  } catch (...) {
-    return 0;
-  }
-  return 1;
+  const bool made =
+      boundary::guarded([&] { plux->setEditor(new CPluxEditor(plux, width, height)); });
+  return made ? 1 : 0;
 }
 
 std::int32_t Plux_GetEditorSize(CPlux* plux, std::int32_t* width, std::int32_t* height) {

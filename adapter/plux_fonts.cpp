@@ -2,9 +2,10 @@
 // regard to case, so selecting a face on every paint creates nothing new.
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "adapter/cplux.h"
-#include "adapter/guarded.h"
+#include "platform/boundary.h"
 #include "platform/gui/cdrawcontext.h"
 #include "platform/gui/cfontdesc.h"
 
@@ -18,15 +19,15 @@ CFontDesc* cachedFont(CPlux& plux, const char* face) {
   return nullptr;
 }
 
+struct Forget {
+  void operator()(CFontDesc* font) const { font->forget(); }
+};
+
+// A cache that cannot grow releases the new description again.
 CFontDesc* addFont(CPlux& plux, const char* face) {
-  auto* font = new CFontDesc(face, 0, 0);
-  try {
-    plux.fonts.push_back(font);
-  } catch (...) {
-    font->forget();
-    throw;
-  }
-  return font;
+  std::unique_ptr<CFontDesc, Forget> font(new CFontDesc(face, 0, 0));
+  plux.fonts.push_back(font.get());
+  return font.release();
 }
 
 void selectFont(CPlux& plux, CDrawContext& dc, const char* face, std::int32_t size,
@@ -55,7 +56,7 @@ std::int32_t Plux_SetFont(CPlux* plux, const char* face, std::int32_t size, std:
   CDrawContext* dc = context(plux);
   if (!dc || !face) return 0;
   // Out of memory the font stays as it was, and the caller learns of it.
-  return guardedAnswer(std::int32_t{0}, [&] {
+  return boundary::guarded(std::int32_t{0}, [&] {
     selectFont(*plux, *dc, face, size, style);
     return std::int32_t{1};
   });

@@ -1,9 +1,7 @@
 // The Quentarophonics effect: a low cut, a strong automatic gain stage, a
 // re-centring of the waveform and a hard clip, behind four switches. The class
-// is split over several sources: the description and lifecycle
-// (effect_description.cpp), the sections (effect_sections.cpp), the host values
-// (host_values.cpp), the per-frame chain (signal_chain.cpp) and the editor
-// picture (editor_picture.cpp).
+// is split over the sources of this folder, one concern each; the first lines
+// of each say which.
 #pragma once
 
 #include <cstdint>
@@ -168,11 +166,8 @@ class TVorpexEffect : public TVorpex {
   void drawButtons();
   void drawVersion();
   void drawBorder();
-
- public:
   // ---- end of editor picture ------------------------------------------------
 
- private:
   // Each stage of the per-frame chain, in the order doSample runs them.
   void measureInput();
   void selectPair();

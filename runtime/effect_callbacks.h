@@ -1,6 +1,8 @@
 // The effect side of the adapter's callback table. Every callback takes the
 // adapter handle, finds the effect object through the adapter's user pointer
-// and answers a neutral value when there is none; no exception leaves them.
+// and answers a neutral value when there is none. What a section throws goes
+// on to the entry point the host called, which answers neutrally; only
+// Effect_SetChunk and Effect_SetParameter stop it themselves (see there).
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/os/denormals.h"
-#include "runtime/callback_guard.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
 
@@ -118,7 +117,7 @@ void Effect_ProcessReplacing(CPlux* plux, float** inputs, float** outputs,
   TVorpex* effect = effectOf(plux);
   if (effect == nullptr) return;
   static const std::int32_t channels = processChannelCount(*effect);
-  guarded([&] { processBlock(*effect, inputs, outputs, sampleFrames, channels); });
+  processBlock(*effect, inputs, outputs, sampleFrames, channels);
 }
 
 void Effect_ProcessDoubleReplacing(CPlux* plux, double** inputs, double** outputs,
@@ -126,5 +125,5 @@ void Effect_ProcessDoubleReplacing(CPlux* plux, double** inputs, double** output
   TVorpex* effect = effectOf(plux);
   if (effect == nullptr) return;
   static const std::int32_t channels = processChannelCount(*effect);
-  guarded([&] { processBlock(*effect, inputs, outputs, sampleFrames, channels); });
+  processBlock(*effect, inputs, outputs, sampleFrames, channels);
 }

@@ -1,11 +1,13 @@
 #include <memory>
 
+#include "platform/boundary.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/effect_factory.h"
 #include "runtime/tvorpex.h"
 
 AEffect* createPlugin(audioMasterCallback audioMaster) {
-  try {
+  // The host calls in here first: nothing thrown while building gets past.
+  return boundary::guarded(static_cast<AEffect*>(nullptr), [&]() -> AEffect* {
     // Plux_Create copies the table, so it need only live for this call.
     PluxCallbacks table;
     Effect_FillCallbacks(&table);
@@ -18,7 +20,5 @@ AEffect* createPlugin(audioMasterCallback audioMaster) {
     TVorpex* owned = effect.release();
     owned->pPlux = plux;
     return Plux_GetAEffect(plux);
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }

@@ -5,8 +5,8 @@
 #include <numbers>
 
 std::atomic<std::int32_t> fftInitDone{0};
-alignas(16) double fftTwiddleStorage[2 * kTwiddleEntryTotal];
-std::int32_t ScrambleTable[kScrambleTableLength];
+alignas(16) double FftTableStorage::twiddleData[2 * kTwiddleEntryTotal];
+ScrambleArray FftTableStorage::scrambleData;
 
 namespace {
 
@@ -21,9 +21,9 @@ void storeFixedSixteen(double* f) {
   for (int i = 0; i < 6; ++i) f[i] = fixed[i];
 }
 
-void fillTwiddles(std::int32_t size) {
+void fillTwiddles(double* twiddles, std::int32_t size) {
   const double step = 2.0 * std::numbers::pi / size;
-  double* f = fftTwiddleStorage + 2 * twiddleOffset(size);
+  double* f = twiddles + 2 * twiddleOffset(size);
   for (std::int32_t j = 0; j < twiddleEntryCount(size); ++j) {
     const double angle = (j + 1) * step;
     f[2 * j] = std::cos(angle);
@@ -31,23 +31,24 @@ void fillTwiddles(std::int32_t size) {
   }
 }
 
-void fillScramble(std::int32_t size) {
-  std::int32_t* t = ScrambleTable + (size - 2);
+void fillScramble(std::int32_t* scramble, std::int32_t size) {
+  std::int32_t* t = scramble + (size - 2);
   t[0] = 0;
   for (std::int32_t i = 1; i < size; ++i)
     t[size - static_cast<std::int32_t>(fftScrambleIndex(i, size))] = i;
 }
 
-void buildTables() {
-  storeFixedSixteen(fftTwiddleStorage);
-  for (std::int32_t size = 2 * kFftMinTwiddleSize; size <= kFftMaxSize; size *= 2) fillTwiddles(size);
-  for (std::int32_t size = 2; size <= kFftMaxSize; size *= 2) fillScramble(size);
+}  // namespace
+
+void FftTableStorage::build() {
+  storeFixedSixteen(twiddleData);
+  for (std::int32_t size = 2 * kFftMinTwiddleSize; size <= kFftMaxSize; size *= 2)
+    fillTwiddles(twiddleData, size);
+  for (std::int32_t size = 2; size <= kFftMaxSize; size *= 2) fillScramble(scrambleData, size);
   fftInitDone.store(1, std::memory_order_release);
 }
 
-}  // namespace
-
-void fftInitTables() { std::call_once(buildOnce, buildTables); }
+void fftInitTables() { std::call_once(buildOnce, &FftTableStorage::build); }
 
 void fftEnsureInit() {
   if (fftInitDone.load(std::memory_order_acquire) == 0) fftInitTables();

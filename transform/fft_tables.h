@@ -30,8 +30,25 @@ inline constexpr double kFftCos8 = 0.9238795325112867;   // cos(pi/8)
 inline constexpr double kFftSin8 = 0.3826834323650898;   // sin(pi/8)
 inline constexpr double kFftSqrtHalf = 0.7071067811865476;
 
-// The factors of every twiddle table, back to back.
-extern double fftTwiddleStorage[2 * kTwiddleEntryTotal];
+using ScrambleArray = std::int32_t[kScrambleTableLength];
+
+// The storage of every table. Only the one-time build writes it (and a test of
+// that build, through its own seam); everything else reads it through the
+// const views below.
+class FftTableStorage {
+ public:
+  // The factors of every twiddle table, back to back.
+  static constexpr const double* twiddles() { return twiddleData; }
+  static constexpr const ScrambleArray& scramble() { return scrambleData; }
+
+ private:
+  friend void fftInitTables();
+  friend struct FftTableTestSeam;
+  static void build();
+
+  alignas(16) static double twiddleData[2 * kTwiddleEntryTotal];
+  static ScrambleArray scrambleData;
+};
 
 // The TwiddleTable of one size: the factors a combining pass of `size` points
 // multiplies by. Entry j is e^(+2*pi*i*(j+1)/size), complex pairs (real part
@@ -45,7 +62,7 @@ struct TwiddleTable {
 // The table of a power of two from 16 to 32768 points. Its place in the
 // storage is fixed, so a kernel of a known size gets it as a constant.
 constexpr TwiddleTable fftTwiddleTable(std::int32_t size) {
-  return {size, twiddleEntryCount(size), fftTwiddleStorage + 2 * twiddleOffset(size)};
+  return {size, twiddleEntryCount(size), FftTableStorage::twiddles() + 2 * twiddleOffset(size)};
 }
 
 // Nonzero once every table is complete.
@@ -53,11 +70,13 @@ extern std::atomic<std::int32_t> fftInitDone;
 
 // All fifteen scramble tables T_2 .. T_32768 back to back, smallest first:
 // T_N starts at index N - 2. T_N[k] is the buffer position of frequency k.
-extern std::int32_t ScrambleTable[kScrambleTableLength];
+inline constexpr const ScrambleArray& ScrambleTable = FftTableStorage::scramble();
 
 // Builds the tables on the first call in the process; any number of threads
 // may call it at once, and none returns before every table is complete.
 void fftEnsureInit();
+// The same under a second name, kept for callers of the library's older
+// interface; nothing in this plug-in calls it.
 void fftEnsureInit2();
 // The one-time build itself; safe to call again, it then does nothing.
 void fftInitTables();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/boundary.h"
 #include "platform/gui/cdrawcontext.h"
 
 namespace {
@@ -88,7 +89,9 @@ void CViewContainer::drawRect(CDrawContext* context, const CRect& area) {
     part.bound(outerClip);
     if (part.isEmpty()) continue;
     context->setClipRect(part);
-    view->draw(context);
+    // The kit's paint is where a view's own drawing code runs: one that fails
+    // leaves the others to draw and the context's clip as the paint found it.
+    boundary::guarded([&] { view->draw(context); });
   }
   context->setClipRect(outerClip);
 }

@@ -1,5 +1,6 @@
 #include "platform/vst/audioeffect_entry.h"
 
+#include "platform/boundary.h"
 #include "platform/vst/audioeffect.h"
 
 namespace {
@@ -8,13 +9,11 @@ VstIntPtr dispatchEntry(AEffect* record, VstInt32 opcode, VstInt32 index, VstInt
                         void* ptr, float opt) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
   if (!effect) return 0;
-  try {
-    if (opcode != effClose) return effect->dispatcher(opcode, index, value, ptr, opt);
-    effect->dispatcher(opcode, index, value, ptr, opt);
-  } catch (...) {
-    if (opcode != effClose) return 0;
-  }
-  // The host lets go of the record here; it only unloads the library afterwards.
+  const auto dispatch = [&] { return effect->dispatcher(opcode, index, value, ptr, opt); };
+  if (opcode != effClose) return boundary::guarded(VstIntPtr{0}, dispatch);
+  // The host lets go of the record here, whatever its close did; it only
+  // unloads the library afterwards.
+  boundary::guarded(dispatch);
   delete effect;
   return 1;
 }
@@ -28,39 +27,26 @@ void processEntry(AEffect*, float**, float**, VstInt32) {}
 void processReplacingEntry(AEffect* record, float** inputs, float** outputs, VstInt32 frames) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
   if (!effect) return;
-  try {
-    effect->processReplacing(inputs, outputs, frames);
-  } catch (...) {
-  }
+  boundary::guarded([&] { effect->processReplacing(inputs, outputs, frames); });
 }
 
 void processDoubleReplacingEntry(AEffect* record, double** inputs, double** outputs,
                                  VstInt32 frames) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
   if (!effect) return;
-  try {
-    effect->processDoubleReplacing(inputs, outputs, frames);
-  } catch (...) {
-  }
+  boundary::guarded([&] { effect->processDoubleReplacing(inputs, outputs, frames); });
 }
 
 void setParameterEntry(AEffect* record, VstInt32 index, float value) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
   if (!effect) return;
-  try {
-    effect->setParameter(index, value);
-  } catch (...) {
-  }
+  boundary::guarded([&] { effect->setParameter(index, value); });
 }
 
 float getParameterEntry(AEffect* record, VstInt32 index) {
   AudioEffect* effect = AudioEffect::fromAeffect(record);
   if (!effect) return 0.0f;
-  try {
-    return effect->getParameter(index);
-  } catch (...) {
-    return 0.0f;
-  }
+  return boundary::guarded(0.0f, [&] { return effect->getParameter(index); });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and what a paint hands to the views. The backend calls these same entries.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "platform/gui/cframe.h"
 #include "tests/gui/state_context.h"
 #include "tests/gui/recording_view.h"
@@ -180,6 +182,31 @@ TEST_F(FrameDispatch, PaintFillsTheBackgroundThenDrawsViewsClippedToTheArea) {
   frame->paint(context, CRect(0, 0, 50, 50));  // the front view is not in it
   EXPECT_EQ(front->drawClips.size(), 1u);
   context->forget();
+}
+
+// The view's drawing is code the kit does not own: what it throws ends in the
+// paint, which still draws the views above it and leaves the clip as it was.
+class ThrowingView : public CView {
+ public:
+  using CView::CView;
+  void draw(CDrawContext*) override { throw std::bad_alloc(); }
+};
+
+TEST(FramePaint, AViewThatThrowsWhileDrawingStopsInThePaint) {
+  auto* frame = new CFrame(CRect(0, 0, 300, 400), nullptr, nullptr);
+  auto* below = new RecordingView(CRect(0, 0, 300, 400));
+  auto* above = new RecordingView(CRect(100, 100, 200, 200));
+  frame->addView(below);
+  frame->addView(new ThrowingView(CRect(0, 0, 300, 400)));
+  frame->addView(above);
+  auto* context = new StateContext(frame->getLocalArea());
+  frame->paint(context, CRect(150, 150, 250, 250));
+  EXPECT_EQ(below->drawClips.size(), 1u);
+  ASSERT_EQ(above->drawClips.size(), 1u);
+  EXPECT_EQ(above->drawClips[0], CRect(150, 150, 200, 200));
+  EXPECT_EQ(context->getClipRect(), frame->getLocalArea());
+  context->forget();
+  frame->forget();
 }
 
 }  // namespace

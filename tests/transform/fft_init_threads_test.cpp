@@ -13,6 +13,12 @@
 
 #include "transform/fft_tables.h"
 
+// The tables are read-only outside their build; this test alone writes them,
+// to see whether a build comes after the one that marked them built.
+struct FftTableTestSeam {
+  static std::int32_t* scramble() { return FftTableStorage::scrambleData; }
+};
+
 namespace {
 
 // What a caller that went on too early would see: any table not yet complete.
@@ -59,7 +65,7 @@ TEST(FftInitThreads, NoCallerSeesAnIncompleteTable) {
   // The moment the tables are marked built, swap the two entries a build writes
   // last: that keeps every check above true, and no build may come after it
   // and write them again, as a second build racing the first would.
-  std::int32_t* t = ScrambleTable + (kFftMaxSize - 2);
+  std::int32_t* t = FftTableTestSeam::scramble() + (kFftMaxSize - 2);
   const std::int32_t a = kFftMaxSize - std::int32_t(fftScrambleIndex(kFftMaxSize - 1, kFftMaxSize));
   const std::int32_t b = kFftMaxSize - std::int32_t(fftScrambleIndex(kFftMaxSize - 2, kFftMaxSize));
   while (fftInitDone.load() == 0) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <new>
 
 #include "tests/win32gui/host_window.h"
 
@@ -170,6 +171,27 @@ TEST_F(FrameInput, KeyModifiersAreTheHeldKeys) {
   ASSERT_EQ(view->keysDown.size(), 1u);
   EXPECT_EQ(view->keysDown[0].modifier, 1 | 2 | 8);
   EXPECT_EQ(view->keysDown[0].character, 'q');
+}
+
+// What a view throws while Windows calls the window procedure ends there:
+// Windows' own code in between must not be unwound, and the window goes on
+// taking messages.
+class ThrowingView : public CView {
+ public:
+  using CView::CView;
+  CMouseEventResult onMouseDown(CPoint&, const int32) override { throw std::bad_alloc(); }
+};
+
+TEST_F(FrameInput, AViewThatThrowsStopsInTheWindowProcedure) {
+  frame->addView(new ThrowingView(CRect(0, 0, 60, 80)));
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 5, 6);
+  send(WM_LBUTTONUP, 0, 5, 6);
+  EXPECT_FALSE(frame->hasMouseCapture());
+  send(WM_LBUTTONDOWN, MK_LBUTTON, 90, 6);
+  send(WM_LBUTTONUP, 0, 90, 6);
+  ASSERT_GE(view->mouse.size(), 1u);
+  EXPECT_EQ(view->mouse.front().kind, MouseEvent::kDown);
+  EXPECT_EQ(view->mouse.front().where, CPoint(90, 6));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/boundary.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/win32/offscreen.h"
@@ -239,11 +240,9 @@ LRESULT CALLBACK frameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
   }
   // Windows calls us from its own code: nothing may be thrown back into it.
-  try {
-    return owner->handle(message, wParam, lParam);
-  } catch (...) {
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
+  LRESULT result = 0;
+  if (boundary::guarded([&] { result = owner->handle(message, wParam, lParam); })) return result;
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

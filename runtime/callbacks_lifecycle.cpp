@@ -1,4 +1,3 @@
-#include "runtime/callback_guard.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
 
@@ -10,7 +9,7 @@ template <typename Section>
 void runSection(CPlux* plux, Section section) {
   TVorpex* effect = effectOf(plux);
   if (effect == nullptr) return;
-  guarded([&] { (effect->*section)(); });
+  (effect->*section)();
 }
 }  // namespace
 
@@ -29,8 +28,7 @@ void Effect_OnCreate(CPlux* plux) {
 }
 
 void Effect_OnDestroy(CPlux* plux) {
-  TVorpex* effect = effectOf(plux);
-  guarded([&] { delete effect; });
+  delete effectOf(plux);
 }
 
 void Effect_OnOpen(CPlux* plux) { runSection(plux, &TVorpex::doOpen); }

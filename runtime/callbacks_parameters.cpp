@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/callback_guard.h"
+#include "platform/boundary.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
 #include "runtime/value_rules.h"
@@ -60,7 +60,7 @@ void writeSliderText(CPlux* plux, std::int32_t index, char* text, Text makeText)
   const SliderInfo* info = sliderAt(effect, index);
   text[0] = '\0';
   if (info == nullptr) return;
-  guarded([&] { writeParamText(text, makeText(*effect, *info)); });
+  writeParamText(text, makeText(*effect, *info));
 }
 }  // namespace
 
@@ -84,7 +84,9 @@ void Effect_SetParameter(CPlux* plux, std::int32_t index, double value) {
   if (nearlyEqual(rounded, loadShared(stored))) return;
   storeShared(stored, rounded);
   if (info->boundVariable != nullptr) storeShared(*info->boundVariable, rounded);
-  guarded([&] { effect->doSlider(); });
+  // The value is stored; the plug-in's own automation (from the editor) goes
+  // on to tell the host of it even when the section fails.
+  boundary::guarded([&] { effect->doSlider(); });
 }
 
 void Effect_GetParameterName(CPlux* plux, std::int32_t index, char* text) {

@@ -1,7 +1,6 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/callback_guard.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
 
@@ -47,7 +46,7 @@ void Effect_GetProgramName(CPlux* plux, char* text) {
 void Effect_SetProgramName(CPlux* plux, char* text) {
   TVorpex* effect = effectOf(plux);
   if (effect == nullptr || text == nullptr) return;
-  guarded([&] { effect->programName = text; });
+  effect->programName = text;
 }
 
 // One program, and no indexed names offered for it.
