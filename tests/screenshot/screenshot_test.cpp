@@ -11,7 +11,7 @@
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cairo/headless.h"
 #include "platform/gui/cframe.h"
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 #include "tests/screenshot/pattern_picture.h"
 #include "tests/screenshot/picture_checks.h"
 

@@ -1,4 +1,4 @@
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
