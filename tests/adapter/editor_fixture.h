@@ -8,7 +8,7 @@
 #include "adapter/cpluxeditor.h"
 #include "adapter/cpluxview.h"
 #include "platform/gui/cframe.h"
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 #include "tests/adapter/recording_context.h"
 #include "tests/adapter/recording_effect.h"
 
@@ -48,7 +48,7 @@ class EditorFixture : public ::testing::Test {
     paint(context);
   }
 
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;

@@ -47,7 +47,7 @@ TEST_F(Editor, ASecondEditorIsRefusedAndTheFirstStays) {
 }
 
 TEST(EditorMissing, SizeAndRedrawAnswerZeroAndWriteNothing) {
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   CPlux* plux = effect.create();
   std::int32_t width = -1, height = -1;
@@ -62,7 +62,7 @@ TEST(EditorMissing, SizeAndRedrawAnswerZeroAndWriteNothing) {
 }
 
 TEST(EditorSize, SidesOutsideWhatTheHostCanReadAreLimited) {
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   CPlux* plux = effect.create();
   EXPECT_EQ(Plux_CreateEditor(plux, -20, 40000), 1);
@@ -185,10 +185,10 @@ TEST_F(Editor, MouseAndKeysReachTheEffect) {
 }
 
 TEST(EditorEmptyTable, TheViewAnswersHandledWithoutEntries) {
-  FakeHost host;
+  RecordingHost host;
   PluxCallbacks table{};
   table.onCreate = [](CPlux* plux) { Plux_CreateEditor(plux, 300, 400); };
-  CPlux* plux = Plux_Create(nullptr, &table, FakeHost::callback, 1, 1);
+  CPlux* plux = Plux_Create(nullptr, &table, RecordingHost::callback, 1, 1);
   AEffect* record = Plux_GetAEffect(plux);
   ASSERT_TRUE(plux->getEditor()->open(nullptr));
   CPluxView* view = dynamic_cast<CPluxEditor*>(plux->getEditor())->view;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "adapter/cplux.h"
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 #include "tests/adapter/recording_effect.h"
 
 namespace {
@@ -18,7 +18,7 @@ class HostServices : public ::testing::Test {
     host.calls.clear();
   }
   void TearDown() override { record->dispatcher(record, effClose, 0, 0, nullptr, 0.0f); }
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;

@@ -12,7 +12,7 @@
 #include "adapter/cplux.h"
 #include "platform/vst/aeffeditor.h"
 #include "tests/adapter/alloc_counter.h"
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 #include "tests/adapter/recording_effect.h"
 
 namespace {
@@ -25,12 +25,12 @@ VstIntPtr dispatch(AEffect* record, VstInt32 opcode, VstInt32 index = 0, VstIntP
 }
 
 TEST(PluxCreate, HostWithoutVersionGetsNothingAndNothingIsAllocated) {
-  FakeHost host;
+  RecordingHost host;
   host.version = 0;
   RecordingEffect effect;
   const PluxCallbacks table = RecordingEffect::table();
   const std::size_t before = allocationCount();
-  CPlux* plux = Plux_Create(&effect, &table, FakeHost::callback, 1, 4);
+  CPlux* plux = Plux_Create(&effect, &table, RecordingHost::callback, 1, 4);
   const std::size_t after = allocationCount();
   EXPECT_EQ(plux, nullptr);
   EXPECT_EQ(after, before);
@@ -47,7 +47,7 @@ TEST(PluxCreate, HostWithoutVersionGetsNothingAndNothingIsAllocated) {
 }
 
 TEST(PluxCreate, AsksTheVersionFirstThenRunsOnCreateLast) {
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   effect.onCreateHook = [](CPlux* plux) {
     const AEffect* record = Plux_GetAEffect(plux);
@@ -79,10 +79,10 @@ TEST(PluxCreate, AsksTheVersionFirstThenRunsOnCreateLast) {
 }
 
 TEST(PluxCreate, TheTableIsCopiedDuringTheCall) {
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   auto table = std::make_unique<PluxCallbacks>(RecordingEffect::table());
-  CPlux* plux = Plux_Create(&effect, table.get(), FakeHost::callback, 1, 1);
+  CPlux* plux = Plux_Create(&effect, table.get(), RecordingHost::callback, 1, 1);
   std::memset(table.get(), 0, sizeof *table);
   table.reset();
   AEffect* record = Plux_GetAEffect(plux);
@@ -95,12 +95,12 @@ class EmptyTable : public ::testing::Test {
  protected:
   void SetUp() override {
     const PluxCallbacks empty{};
-    plux = Plux_Create(&host, &empty, FakeHost::callback, 1, 4);
+    plux = Plux_Create(&host, &empty, RecordingHost::callback, 1, 4);
     ASSERT_NE(plux, nullptr);
     record = Plux_GetAEffect(plux);
   }
   void TearDown() override { dispatch(record, effClose); }
-  FakeHost host;
+  RecordingHost host;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };
@@ -187,7 +187,7 @@ class Forwarding : public ::testing::Test {
   void TearDown() override {
     if (record) dispatch(record, effClose);
   }
-  FakeHost host;
+  RecordingHost host;
   RecordingEffect effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 RecordingEffect& rec(CPlux* plux) { return RecordingEffect::of(plux); }
@@ -41,7 +41,7 @@ RecordingEffect& RecordingEffect::of(CPlux* plux) {
 
 CPlux* RecordingEffect::create(std::int32_t numPrograms, std::int32_t numParams) {
   const PluxCallbacks callbacks = table();
-  return Plux_Create(this, &callbacks, FakeHost::callback, numPrograms, numParams);
+  return Plux_Create(this, &callbacks, RecordingHost::callback, numPrograms, numParams);
 }
 
 PluxCallbacks RecordingEffect::table() {

@@ -9,7 +9,7 @@
 
 #include "adapter/plux.h"
 
-class FakeHost;
+class RecordingHost;
 
 struct RecordingEffect {
   static PluxCallbacks table();
@@ -19,7 +19,7 @@ struct RecordingEffect {
   CPlux* create(std::int32_t numPrograms = 1, std::int32_t numParams = 4);
 
   std::vector<std::string> log;
-  FakeHost* host = nullptr;  // when set, onResume notes how often MIDI was requested
+  RecordingHost* host = nullptr;  // when set, onResume notes how often MIDI was requested
   int wantMidiBeforeResume = -1;
 
   std::int32_t lastIndex = -1;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "adapter/cplux.h"
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/cresourcedescription.h"
+#include "tests/support/effect_of.h"
 #ifdef _WIN32
 #include "platform/gui/win32/offscreen_render.h"
 #else
@@ -20,15 +20,7 @@
 extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 
 namespace {
-constexpr VstIntPtr kHostVersion = 2400;
 constexpr float kSampleRate = 44100.0f;
-
-std::int32_t hostCalls = 0;
-
-VstIntPtr hostCallback(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  ++hostCalls;
-  return opcode == audioMasterVersion ? kHostVersion : 0;
-}
 
 #ifndef _WIN32
 // Text on cairo fills fontconfig's process caches, which the leak checker
@@ -39,16 +31,12 @@ class FontCaches : public ::testing::Environment {
 };
 const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 #endif
-
-CPlux* pluxOf(AEffect* aeffect) {
-  return static_cast<CPlux*>(static_cast<AudioEffect*>(aeffect->object));
-}
 }  // namespace
 
 PictureHost::PictureHost() {
-  aeffect = VSTPluginMain(&hostCallback);
+  aeffect = VSTPluginMain(RecordingHost::callback);
   if (aeffect == nullptr) return;
-  effect = static_cast<TVorpexEffect*>(static_cast<TVorpex*>(Plux_GetUserData(pluxOf(aeffect))));
+  effect = effectOf(aeffect);
   dispatch(effOpen);
   dispatch(effSetSampleRate, 0, 0, nullptr, kSampleRate);
   dispatch(effMainsChanged, 0, 1);
@@ -112,8 +100,6 @@ void PictureHost::processSilence(std::int32_t frames) {
   float* outputs[] = {outL.data(), outR.data()};
   aeffect->processReplacing(aeffect, inputs, outputs, frames);
 }
-
-std::int32_t hostCallCount() { return hostCalls; }
 
 const CBitmapPixels& embeddedImage(std::int32_t id) {
   static std::map<std::int32_t, CBitmapPixels> decoded;

@@ -11,9 +11,10 @@
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cairo/headless.h"
 #include "platform/gui/cframe.h"
-#include "tests/support/host_runner.h"
 #include "tests/screenshot/pattern_picture.h"
 #include "tests/screenshot/picture_checks.h"
+#include "tests/support/host_runner.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 
@@ -54,14 +55,11 @@ const WineRun& wineRun() {
   return run;
 }
 
-VstIntPtr answerVersion(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  return opcode == audioMasterVersion ? 2400 : 0;
-}
-
 // The plug-in's editor opened without a window and painted by the cairo backend.
 Picture cairoPicture() {
   Picture picture;
-  CPlux* plux = createPatternPlugin(answerVersion);
+  RecordingHost host;
+  CPlux* plux = createPatternPlugin(RecordingHost::callback);
   if (!plux) return picture;
   AEffect* effect = Plux_GetAEffect(plux);
   // Opened directly: the Linux module offers its editor to no host.
