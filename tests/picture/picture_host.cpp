@@ -1,7 +1,5 @@
 #include "tests/picture/picture_host.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,16 +19,6 @@ extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 
 namespace {
 constexpr float kSampleRate = 44100.0f;
-
-#ifndef _WIN32
-// Text on cairo fills fontconfig's process caches, which the leak checker
-// would count at exit.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override { releaseProcessFontCaches(); }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
-#endif
 }  // namespace
 
 PictureHost::PictureHost() {

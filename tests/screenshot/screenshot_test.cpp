@@ -89,14 +89,6 @@ void expectTextInItsBoxOnly(const Picture& picture, const char* which) {
   EXPECT_EQ(strayInk(picture, kEmptyTextSurround, nullptr), 0) << which;
 }
 
-// The leak checker would count cairo's and fontconfig's caches otherwise.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override { releaseProcessFontCaches(); }
-};
-
-[[maybe_unused]] const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
-
 TEST(Screenshot, TheCairoPictureHasThePixelsTheRulesFix) {
   const Picture picture = cairoPicture();
   expectFixedPixels(picture, "cairo");
