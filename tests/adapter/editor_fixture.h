@@ -9,7 +9,7 @@
 #include "adapter/cpluxview.h"
 #include "platform/gui/cframe.h"
 #include "tests/support/recording_host.h"
-#include "tests/adapter/recording_context.h"
+#include "tests/support/recording_context.h"
 #include "tests/adapter/recording_effect.h"
 
 // Only the Windows kit puts a frame into the host's window; elsewhere the

@@ -4,7 +4,7 @@
 #include "platform/gui/cairo/headless.h"
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
-#include "tests/gui/recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 
