@@ -10,7 +10,7 @@
 #include "platform/gui/cframe.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/recording_context.h"
-#include "tests/adapter/recording_effect.h"
+#include "tests/adapter/recording_callbacks.h"
 
 // Only the Windows kit puts a frame into the host's window; elsewhere the
 // editor exists, paints on request, and is not offered to the host.
@@ -49,7 +49,7 @@ class EditorFixture : public ::testing::Test {
   }
 
   RecordingHost host;
-  RecordingEffect effect;
+  RecordingCallbacks effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };

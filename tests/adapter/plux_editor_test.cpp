@@ -48,7 +48,7 @@ TEST_F(Editor, ASecondEditorIsRefusedAndTheFirstStays) {
 
 TEST(EditorMissing, SizeAndRedrawAnswerZeroAndWriteNothing) {
   RecordingHost host;
-  RecordingEffect effect;
+  RecordingCallbacks effect;
   CPlux* plux = effect.create();
   std::int32_t width = -1, height = -1;
   EXPECT_EQ(Plux_GetEditorSize(plux, &width, &height), 0);
@@ -63,7 +63,7 @@ TEST(EditorMissing, SizeAndRedrawAnswerZeroAndWriteNothing) {
 
 TEST(EditorSize, SidesOutsideWhatTheHostCanReadAreLimited) {
   RecordingHost host;
-  RecordingEffect effect;
+  RecordingCallbacks effect;
   CPlux* plux = effect.create();
   EXPECT_EQ(Plux_CreateEditor(plux, -20, 40000), 1);
   std::int32_t width = 0, height = 0;
@@ -106,7 +106,7 @@ TEST_F(Editor, OpenTwiceReplacesTheFrameAndCloseTwiceIsHarmless) {
 TEST_F(Editor, ClosingThePlugInWithTheEditorOpenTakesTheFrameAlong) {
   ASSERT_TRUE(openEditor());
   effect.onDestroyHook = [](CPlux* p) {
-    RecordingEffect::of(p).log.push_back(
+    RecordingCallbacks::of(p).log.push_back(
         dynamic_cast<CPluxEditor*>(p->getEditor())->getFrame() ? "frame open" : "frame closed");
   };
   dispatch(effClose);

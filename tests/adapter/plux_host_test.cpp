@@ -5,7 +5,7 @@
 
 #include "adapter/cplux.h"
 #include "tests/support/recording_host.h"
-#include "tests/adapter/recording_effect.h"
+#include "tests/adapter/recording_callbacks.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class HostServices : public ::testing::Test {
   }
   void TearDown() override { record->dispatcher(record, effClose, 0, 0, nullptr, 0.0f); }
   RecordingHost host;
-  RecordingEffect effect;
+  RecordingCallbacks effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };

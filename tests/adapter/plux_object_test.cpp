@@ -13,7 +13,7 @@
 #include "platform/vst/aeffeditor.h"
 #include "tests/adapter/alloc_counter.h"
 #include "tests/support/recording_host.h"
-#include "tests/adapter/recording_effect.h"
+#include "tests/adapter/recording_callbacks.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ VstIntPtr dispatch(AEffect* record, VstInt32 opcode, VstInt32 index = 0, VstIntP
 TEST(PluxCreate, HostWithoutVersionGetsNothingAndNothingIsAllocated) {
   RecordingHost host;
   host.version = 0;
-  RecordingEffect effect;
-  const PluxCallbacks table = RecordingEffect::table();
+  RecordingCallbacks effect;
+  const PluxCallbacks table = RecordingCallbacks::table();
   const std::size_t before = allocationCount();
   CPlux* plux = Plux_Create(&effect, &table, RecordingHost::callback, 1, 4);
   const std::size_t after = allocationCount();
@@ -48,7 +48,7 @@ TEST(PluxCreate, HostWithoutVersionGetsNothingAndNothingIsAllocated) {
 
 TEST(PluxCreate, AsksTheVersionFirstThenRunsOnCreateLast) {
   RecordingHost host;
-  RecordingEffect effect;
+  RecordingCallbacks effect;
   effect.onCreateHook = [](CPlux* plux) {
     const AEffect* record = Plux_GetAEffect(plux);
     EXPECT_EQ(record->flags, effFlagsCanReplacing | effFlagsCanDoubleReplacing);
@@ -80,8 +80,8 @@ TEST(PluxCreate, AsksTheVersionFirstThenRunsOnCreateLast) {
 
 TEST(PluxCreate, TheTableIsCopiedDuringTheCall) {
   RecordingHost host;
-  RecordingEffect effect;
-  auto table = std::make_unique<PluxCallbacks>(RecordingEffect::table());
+  RecordingCallbacks effect;
+  auto table = std::make_unique<PluxCallbacks>(RecordingCallbacks::table());
   CPlux* plux = Plux_Create(&effect, table.get(), RecordingHost::callback, 1, 1);
   std::memset(table.get(), 0, sizeof *table);
   table.reset();
@@ -188,7 +188,7 @@ class Forwarding : public ::testing::Test {
     if (record) dispatch(record, effClose);
   }
   RecordingHost host;
-  RecordingEffect effect;
+  RecordingCallbacks effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };
