@@ -18,18 +18,13 @@
 
 namespace {
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 // Why the Wine run cannot happen here; empty when it can.
 std::string noWineRun() {
   const HostRunner& host = HostRunner::get();
   if (!host.underWine()) return "PQ_WINE is not set";
   if (!host.missing().empty()) return host.missing();
-  if (environment("PQ_MODULE_PATTERN").empty()) return "PQ_MODULE_PATTERN is not set";
-  if (environment("DISPLAY").empty()) return "no X display (run under xvfb-run)";
+  if (environmentValue("PQ_MODULE_PATTERN").empty()) return "PQ_MODULE_PATTERN is not set";
+  if (environmentValue("DISPLAY").empty()) return "no X display (run under xvfb-run)";
   return "";
 }
 
@@ -45,7 +40,7 @@ const WineRun& wineRun() {
     std::remove(shot.c_str());
     WineRun result;
     result.out =
-        host.run({}, environment("PQ_MODULE_PATTERN"),
+        host.run({}, environmentValue("PQ_MODULE_PATTERN"),
                  {"open", "resume", "editor-open", "editor-idle=10,60", "editor-shot=" + shot,
                   "editor-click=37,45", "editor-idle=3,60", "get=0", "get=1", "get=2", "get=3",
                   "get=4", "get=5", "get=6", "get=7", "get=8", "editor-close", "close"});
