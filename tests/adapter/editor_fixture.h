@@ -8,9 +8,9 @@
 #include "adapter/cpluxeditor.h"
 #include "adapter/cpluxview.h"
 #include "platform/gui/cframe.h"
-#include "tests/adapter/fake_host.h"
-#include "tests/adapter/recording_context.h"
-#include "tests/adapter/recording_effect.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/recording_context.h"
+#include "tests/adapter/recording_callbacks.h"
 
 // Only the Windows kit puts a frame into the host's window; elsewhere the
 // editor exists, paints on request, and is not offered to the host.
@@ -48,8 +48,8 @@ class EditorFixture : public ::testing::Test {
     paint(context);
   }
 
-  FakeHost host;
-  RecordingEffect effect;
+  RecordingHost host;
+  RecordingCallbacks effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };

@@ -47,8 +47,8 @@ TEST_F(Editor, ASecondEditorIsRefusedAndTheFirstStays) {
 }
 
 TEST(EditorMissing, SizeAndRedrawAnswerZeroAndWriteNothing) {
-  FakeHost host;
-  RecordingEffect effect;
+  RecordingHost host;
+  RecordingCallbacks effect;
   CPlux* plux = effect.create();
   std::int32_t width = -1, height = -1;
   EXPECT_EQ(Plux_GetEditorSize(plux, &width, &height), 0);
@@ -62,8 +62,8 @@ TEST(EditorMissing, SizeAndRedrawAnswerZeroAndWriteNothing) {
 }
 
 TEST(EditorSize, SidesOutsideWhatTheHostCanReadAreLimited) {
-  FakeHost host;
-  RecordingEffect effect;
+  RecordingHost host;
+  RecordingCallbacks effect;
   CPlux* plux = effect.create();
   EXPECT_EQ(Plux_CreateEditor(plux, -20, 40000), 1);
   std::int32_t width = 0, height = 0;
@@ -106,7 +106,7 @@ TEST_F(Editor, OpenTwiceReplacesTheFrameAndCloseTwiceIsHarmless) {
 TEST_F(Editor, ClosingThePlugInWithTheEditorOpenTakesTheFrameAlong) {
   ASSERT_TRUE(openEditor());
   effect.onDestroyHook = [](CPlux* p) {
-    RecordingEffect::of(p).log.push_back(
+    RecordingCallbacks::of(p).log.push_back(
         dynamic_cast<CPluxEditor*>(p->getEditor())->getFrame() ? "frame open" : "frame closed");
   };
   dispatch(effClose);
@@ -185,10 +185,10 @@ TEST_F(Editor, MouseAndKeysReachTheEffect) {
 }
 
 TEST(EditorEmptyTable, TheViewAnswersHandledWithoutEntries) {
-  FakeHost host;
+  RecordingHost host;
   PluxCallbacks table{};
   table.onCreate = [](CPlux* plux) { Plux_CreateEditor(plux, 300, 400); };
-  CPlux* plux = Plux_Create(nullptr, &table, FakeHost::callback, 1, 1);
+  CPlux* plux = Plux_Create(nullptr, &table, RecordingHost::callback, 1, 1);
   AEffect* record = Plux_GetAEffect(plux);
   ASSERT_TRUE(plux->getEditor()->open(nullptr));
   CPluxView* view = dynamic_cast<CPluxEditor*>(plux->getEditor())->view;

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "adapter/cplux.h"
-#include "tests/adapter/fake_host.h"
-#include "tests/adapter/recording_effect.h"
+#include "tests/support/recording_host.h"
+#include "tests/adapter/recording_callbacks.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ class HostServices : public ::testing::Test {
     host.calls.clear();
   }
   void TearDown() override { record->dispatcher(record, effClose, 0, 0, nullptr, 0.0f); }
-  FakeHost host;
-  RecordingEffect effect;
+  RecordingHost host;
+  RecordingCallbacks effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "adapter/cplux.h"
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class Midi : public ::testing::Test {
  protected:
   void SetUp() override {
     const PluxCallbacks empty{};
-    plux = Plux_Create(nullptr, &empty, FakeHost::callback, 1, 1);
+    plux = Plux_Create(nullptr, &empty, RecordingHost::callback, 1, 1);
     ASSERT_NE(plux, nullptr);
     record = Plux_GetAEffect(plux);
   }
@@ -69,7 +69,7 @@ class Midi : public ::testing::Test {
     for (VstMidiEvent& event : events) list.add(event);
     EXPECT_EQ(send(list), 1);
   }
-  FakeHost host;
+  RecordingHost host;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };

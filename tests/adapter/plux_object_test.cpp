@@ -12,8 +12,8 @@
 #include "adapter/cplux.h"
 #include "platform/vst/aeffeditor.h"
 #include "tests/adapter/alloc_counter.h"
-#include "tests/adapter/fake_host.h"
-#include "tests/adapter/recording_effect.h"
+#include "tests/support/recording_host.h"
+#include "tests/adapter/recording_callbacks.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ VstIntPtr dispatch(AEffect* record, VstInt32 opcode, VstInt32 index = 0, VstIntP
 }
 
 TEST(PluxCreate, HostWithoutVersionGetsNothingAndNothingIsAllocated) {
-  FakeHost host;
+  RecordingHost host;
   host.version = 0;
-  RecordingEffect effect;
-  const PluxCallbacks table = RecordingEffect::table();
+  RecordingCallbacks effect;
+  const PluxCallbacks table = RecordingCallbacks::table();
   const std::size_t before = allocationCount();
-  CPlux* plux = Plux_Create(&effect, &table, FakeHost::callback, 1, 4);
+  CPlux* plux = Plux_Create(&effect, &table, RecordingHost::callback, 1, 4);
   const std::size_t after = allocationCount();
   EXPECT_EQ(plux, nullptr);
   EXPECT_EQ(after, before);
@@ -47,8 +47,8 @@ TEST(PluxCreate, HostWithoutVersionGetsNothingAndNothingIsAllocated) {
 }
 
 TEST(PluxCreate, AsksTheVersionFirstThenRunsOnCreateLast) {
-  FakeHost host;
-  RecordingEffect effect;
+  RecordingHost host;
+  RecordingCallbacks effect;
   effect.onCreateHook = [](CPlux* plux) {
     const AEffect* record = Plux_GetAEffect(plux);
     EXPECT_EQ(record->flags, effFlagsCanReplacing | effFlagsCanDoubleReplacing);
@@ -79,10 +79,10 @@ TEST(PluxCreate, AsksTheVersionFirstThenRunsOnCreateLast) {
 }
 
 TEST(PluxCreate, TheTableIsCopiedDuringTheCall) {
-  FakeHost host;
-  RecordingEffect effect;
-  auto table = std::make_unique<PluxCallbacks>(RecordingEffect::table());
-  CPlux* plux = Plux_Create(&effect, table.get(), FakeHost::callback, 1, 1);
+  RecordingHost host;
+  RecordingCallbacks effect;
+  auto table = std::make_unique<PluxCallbacks>(RecordingCallbacks::table());
+  CPlux* plux = Plux_Create(&effect, table.get(), RecordingHost::callback, 1, 1);
   std::memset(table.get(), 0, sizeof *table);
   table.reset();
   AEffect* record = Plux_GetAEffect(plux);
@@ -95,12 +95,12 @@ class EmptyTable : public ::testing::Test {
  protected:
   void SetUp() override {
     const PluxCallbacks empty{};
-    plux = Plux_Create(&host, &empty, FakeHost::callback, 1, 4);
+    plux = Plux_Create(&host, &empty, RecordingHost::callback, 1, 4);
     ASSERT_NE(plux, nullptr);
     record = Plux_GetAEffect(plux);
   }
   void TearDown() override { dispatch(record, effClose); }
-  FakeHost host;
+  RecordingHost host;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };
@@ -187,8 +187,8 @@ class Forwarding : public ::testing::Test {
   void TearDown() override {
     if (record) dispatch(record, effClose);
   }
-  FakeHost host;
-  RecordingEffect effect;
+  RecordingHost host;
+  RecordingCallbacks effect;
   CPlux* plux = nullptr;
   AEffect* record = nullptr;
 };

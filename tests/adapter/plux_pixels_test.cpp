@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xffff0000u;
 
-// Text on cairo fills fontconfig's process caches, which the leak checker
-// would count at exit.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override { releaseProcessFontCaches(); }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
-
 class Pixels : public EditorFixture {
  protected:
   void SetUp() override {

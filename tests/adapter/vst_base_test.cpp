@@ -10,7 +10,7 @@
 
 #include "platform/vst/aeffeditor.h"
 #include "platform/vst/audioeffectx.h"
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ class VstBase : public ::testing::Test {
   void TearDown() override {
     if (record) call(effClose);
   }
-  FakeHost host;
+  RecordingHost host;
   std::vector<std::string> log;
-  Probe* effect = new Probe(FakeHost::callback, log);
+  Probe* effect = new Probe(RecordingHost::callback, log);
   AEffect* record = effect->getAeffect();
 };
 

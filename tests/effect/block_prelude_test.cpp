@@ -8,7 +8,7 @@ namespace {
 class BlockPrelude : public ::testing::Test {
  protected:
   void blockAt(double seconds) {
-    testHost().setClock(seconds);
+    testHost().clock.set(seconds);
     instance.process({}, {});
   }
 
@@ -58,19 +58,19 @@ TEST_F(BlockPrelude, DisplayRequestWaitsForTheTick) {
   blockAt(1000.0);
   host.displayUpdateRequest = 1.0;
   blockAt(1000.1);
-  EXPECT_EQ(testHost().updateDisplayCount, 0);
+  EXPECT_EQ(testHost().count(audioMasterUpdateDisplay), 0);
   EXPECT_EQ(host.displayUpdateRequest, 1.0);
   blockAt(1000.3);
-  EXPECT_EQ(testHost().updateDisplayCount, 1);
+  EXPECT_EQ(testHost().count(audioMasterUpdateDisplay), 1);
   EXPECT_EQ(host.displayUpdateRequest, 0.0);
   blockAt(1000.6);
-  EXPECT_EQ(testHost().updateDisplayCount, 1);
+  EXPECT_EQ(testHost().count(audioMasterUpdateDisplay), 1);
 }
 
 TEST_F(BlockPrelude, TinyDisplayRequestIsFalseAndLeftAlone) {
   host.displayUpdateRequest = 0.000001;
   blockAt(1000.0);
-  EXPECT_EQ(testHost().updateDisplayCount, 0);
+  EXPECT_EQ(testHost().count(audioMasterUpdateDisplay), 0);
   EXPECT_EQ(host.displayUpdateRequest, 0.000001);
 }
 
@@ -109,8 +109,8 @@ TEST_F(BlockPrelude, TransportStates) {
                              {kVstTransportRecording, 4.0},
                              {kVstTransportPlaying | kVstTransportRecording, 5.0}};
   for (const Transport& c : cases) {
-    testHost().timeInfo.flags = c.flags | kVstTempoValid | kVstTimeSigValid | kVstPpqPosValid;
-    testHost().timeInfo.ppqPos = 12.5;
+    testHost().time.flags = c.flags | kVstTempoValid | kVstTimeSigValid | kVstPpqPosValid;
+    testHost().time.ppqPos = 12.5;
     blockAt(1000.0);
     EXPECT_EQ(host.playState, c.playState) << c.flags;
     EXPECT_EQ(host.playPosition, 12.5);
@@ -118,9 +118,9 @@ TEST_F(BlockPrelude, TransportStates) {
 }
 
 TEST_F(BlockPrelude, TempoAndTimeSignatureFollowTheHost) {
-  testHost().timeInfo.tempo = 132.5;
-  testHost().timeInfo.timeSigNumerator = 7;
-  testHost().timeInfo.timeSigDenominator = 8;
+  testHost().time.tempo = 132.5;
+  testHost().time.timeSigNumerator = 7;
+  testHost().time.timeSigDenominator = 8;
   blockAt(1000.0);
   EXPECT_EQ(host.hostTempo, 132.5);
   EXPECT_EQ(host.currentTempo, 132.5);
@@ -129,15 +129,15 @@ TEST_F(BlockPrelude, TempoAndTimeSignatureFollowTheHost) {
 }
 
 TEST_F(BlockPrelude, HostWithoutTimeInformationKeepsTempoAndStopsTransport) {
-  testHost().timeInfo = VstTimeInfo{};
-  testHost().timeInfo.tempo = 90.0;
-  testHost().timeInfo.timeSigNumerator = 3;
-  testHost().timeInfo.timeSigDenominator = 4;
-  testHost().timeInfo.ppqPos = 8.0;
-  testHost().timeInfo.flags = kVstTransportPlaying;
+  testHost().time = VstTimeInfo{};
+  testHost().time.tempo = 90.0;
+  testHost().time.timeSigNumerator = 3;
+  testHost().time.timeSigDenominator = 4;
+  testHost().time.ppqPos = 8.0;
+  testHost().time.flags = kVstTransportPlaying;
   blockAt(1000.0);
   ASSERT_EQ(host.playState, 1.0);
-  testHost().hasTimeInfo = false;
+  testHost().timeInfo = nullptr;
   blockAt(1000.1);
   EXPECT_EQ(host.hostTempo, 90.0);
   EXPECT_EQ(host.currentTimeSigNumerator, 3.0);
@@ -148,7 +148,7 @@ TEST_F(BlockPrelude, HostWithoutTimeInformationKeepsTempoAndStopsTransport) {
 
 TEST(BlockPreludeAtResume, HostWithoutTimeInformationGivesTempoZero) {
   EffectInstance instance(0.0f);
-  testHost().hasTimeInfo = false;
+  testHost().timeInfo = nullptr;
   instance.setSampleRate(44100.0f);
   instance.resume();
   EXPECT_EQ(instance.effect->host.hostTempo, 0.0);

@@ -1,50 +1,22 @@
 #include "tests/effect/effect_host.h"
 
-#include <cmath>
 #include <utility>
 
-#include "adapter/cplux.h"
-#include "runtime/runtime_services.h"
+#include "tests/support/effect_of.h"
 
 extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 
 namespace {
-VstIntPtr hostCallback(AEffect* /*effect*/, VstInt32 opcode, VstInt32 /*index*/,
-                       VstIntPtr /*value*/, void* /*ptr*/, float /*opt*/) {
-  TestHost& host = testHost();
-  switch (opcode) {
-    case audioMasterVersion: return host.version;
-    case audioMasterGetTime:
-      return host.hasTimeInfo ? reinterpret_cast<VstIntPtr>(&host.timeInfo) : 0;
-    case audioMasterUpdateDisplay: ++host.updateDisplayCount; return 1;
-    default: return 0;
-  }
-}
-
-WallTime testClock() {
-  const TestHost& host = testHost();
-  return WallTime{host.clockSeconds, host.clockMicroseconds};
-}
+TestHost* latest = nullptr;
 }  // namespace
 
-void TestHost::setClock(double seconds) {
-  clockSeconds = static_cast<std::int64_t>(std::floor(seconds));
-  clockMicroseconds =
-      static_cast<std::int32_t>(std::lround((seconds - static_cast<double>(clockSeconds)) * 1e6));
-}
-
-TestHost& testHost() {
-  static TestHost host;
-  return host;
-}
+TestHost& testHost() { return *latest; }
 
 EffectInstance::EffectInstance(float sampleRate) {
-  testHost() = TestHost{};
-  runtimeServices().wallClock = &testClock;
-  aeffect = VSTPluginMain(&hostCallback);
+  latest = &host;
+  aeffect = VSTPluginMain(RecordingHost::callback);
   if (aeffect == nullptr) return;
-  auto* plux = static_cast<CPlux*>(static_cast<AudioEffect*>(aeffect->object));
-  effect = static_cast<TVorpexEffect*>(static_cast<TVorpex*>(Plux_GetUserData(plux)));
+  effect = effectOf(aeffect);
   open();
   if (sampleRate > 0.0f) {
     setSampleRate(sampleRate);
@@ -54,7 +26,7 @@ EffectInstance::EffectInstance(float sampleRate) {
 
 EffectInstance::~EffectInstance() {
   if (aeffect != nullptr) dispatch(effClose);
-  runtimeServices() = systemServices();
+  if (latest == &host) latest = nullptr;
 }
 
 VstIntPtr EffectInstance::dispatch(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,

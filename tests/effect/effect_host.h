@@ -9,19 +9,17 @@
 
 #include "effect/tvorpex_effect.h"
 #include "platform/vst/aeffect.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_wall_clock.h"
 
-struct TestHost {
-  VstIntPtr version = 2400;
-  bool hasTimeInfo = true;
-  VstTimeInfo timeInfo{};
-  std::int32_t updateDisplayCount = 0;
-  std::int64_t clockSeconds = 1000;
-  std::int32_t clockMicroseconds = 0;
-
-  void setClock(double seconds);
+// The recording host with time information to give and the wall clock.
+struct TestHost : RecordingHost {
+  TestHost() { timeInfo = &time; }
+  VstTimeInfo time{};  // what the host answers while timeInfo points here
+  TestWallClock clock;
 };
 
-// The one host of the running test.
+// The host of the instance created last.
 TestHost& testHost();
 
 class EffectInstance {
@@ -51,6 +49,7 @@ class EffectInstance {
   // One frame through processDoubleReplacing.
   std::pair<double, double> frame(double left, double right);
 
+  TestHost host;  // before the plug-in, which it outlives
   AEffect* aeffect = nullptr;
   TVorpexEffect* effect = nullptr;
 };

@@ -8,16 +8,10 @@
 #include "platform/os/dynamic_library.h"
 #include "platform/vst/aeffect.h"
 #include "tests/effect/golden_frames.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 using EntryPoint = AEffect* (*)(audioMasterCallback);
-
-VstIntPtr hostVersion = 2400;
-
-VstIntPtr minimalHost(AEffect* /*effect*/, VstInt32 opcode, VstInt32 /*index*/,
-                      VstIntPtr /*value*/, void* /*ptr*/, float /*opt*/) {
-  return opcode == audioMasterVersion ? hostVersion : 0;
-}
 
 // Loaded once and kept: the leak checker reports the C++ library's own
 // load-time allocations of an unloaded module, which are not ours to free.
@@ -39,11 +33,12 @@ class ProductModule : public ::testing::Test {
   AEffect* create(const char* entryName) {
     const auto entry = reinterpret_cast<EntryPoint>(librarySymbol(library, entryName));
     if (entry == nullptr) return nullptr;
-    AEffect* effect = entry(&minimalHost);
+    AEffect* effect = entry(RecordingHost::callback);
     if (effect != nullptr) effects.push_back(effect);
     return effect;
   }
 
+  RecordingHost host;  // outlives the instances TearDown closes
   void* library = nullptr;
   std::vector<AEffect*> effects;
 };
@@ -71,9 +66,8 @@ TEST_F(ProductModule, EveryEntryMakesANewInstanceOfTheEffect) {
 }
 
 TEST_F(ProductModule, HostWithoutVersionGetsNothing) {
-  hostVersion = 0;
+  host.version = 0;
   EXPECT_EQ(create("VSTPluginMain"), nullptr);
-  hostVersion = 2400;
 }
 
 TEST_F(ProductModule, CentringOnAConstantMatchesTheGoldenFrames) {

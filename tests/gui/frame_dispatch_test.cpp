@@ -5,8 +5,8 @@
 #include <new>
 
 #include "platform/gui/cframe.h"
-#include "tests/gui/state_context.h"
-#include "tests/gui/recording_view.h"
+#include "tests/support/recording_context.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 
@@ -94,15 +94,16 @@ TEST_F(FrameDispatch, KeysGoToTheFirstViewThatTakesThem) {
   VstKeyCode key{'q', 3, 1};
   EXPECT_EQ(frame->onKeyDown(key), 1);
   EXPECT_EQ(frame->onKeyUp(key), -1);
-  ASSERT_EQ(front->events.size(), 1u);
-  EXPECT_EQ(front->events[0].where, CPoint('q', 3));
-  EXPECT_TRUE(back->events.empty());
+  ASSERT_EQ(front->keysDown.size(), 1u);
+  EXPECT_EQ(front->keysDown[0].character, 'q');
+  EXPECT_EQ(front->keysDown[0].virt, 3);
+  EXPECT_TRUE(back->keysDown.empty());
 }
 
 TEST_F(FrameDispatch, InvalidRectIsKeptUntilAPaintCoversIt) {
   EXPECT_TRUE(frame->getInvalidRect().isEmpty() ||
               frame->getInvalidRect() == frame->getLocalArea());  // addView invalidates
-  auto* context = new StateContext(frame->getLocalArea());
+  auto* context = new RecordingContext(frame->getLocalArea());
   frame->paint(context, frame->getLocalArea());
   EXPECT_TRUE(frame->getInvalidRect().isEmpty());
 
@@ -151,14 +152,15 @@ TEST(FrameEvents, AViewMayLeaveTheFrameWhileHandlingAnEvent) {
   VstKeyCode key{'k', 0, 0};
   EXPECT_EQ(frame->onKeyDown(key), 1);  // the other leaves, the one beneath takes it
   EXPECT_EQ(frame->getNbViews(), 1);
-  EXPECT_EQ(stays->events.size(), 2u);
+  EXPECT_EQ(stays->events.size(), 1u);  // the move
+  EXPECT_EQ(stays->keysDown.size(), 1u);
   frame->forget();
 }
 
 TEST(FramePaint, InvalidationDuringAPaintStaysPending) {
   auto* frame = new CFrame(CRect(0, 0, 50, 50), nullptr, nullptr);
   frame->addView(new SelfInvalidatingView(CRect(0, 0, 20, 20)));
-  auto* context = new StateContext(frame->getLocalArea());
+  auto* context = new RecordingContext(frame->getLocalArea());
   frame->paint(context, frame->getLocalArea());
   EXPECT_EQ(frame->getInvalidRect(), CRect(0, 0, 20, 20));
   context->forget();
@@ -167,11 +169,11 @@ TEST(FramePaint, InvalidationDuringAPaintStaysPending) {
 
 TEST_F(FrameDispatch, PaintFillsTheBackgroundThenDrawsViewsClippedToTheArea) {
   frame->setBackgroundColor(CColor{1, 2, 3, 255});
-  auto* context = new StateContext(frame->getLocalArea());
+  auto* context = new RecordingContext(frame->getLocalArea());
   context->setFillColor(CColor{9, 9, 9, 255});
   frame->paint(context, CRect(150, 150, 250, 250));
-  ASSERT_EQ(context->fills.size(), 1u);
-  EXPECT_EQ(context->fills[0], CRect(150, 150, 250, 250));
+  ASSERT_EQ(context->fills().size(), 1u);
+  EXPECT_EQ(context->fills()[0], CRect(150, 150, 250, 250));
   EXPECT_EQ(context->getFillColor(), (CColor{9, 9, 9, 255}));  // the views' own colour is kept
   ASSERT_EQ(back->drawClips.size(), 1u);
   EXPECT_EQ(back->drawClips[0], CRect(150, 150, 250, 250));
@@ -199,7 +201,7 @@ TEST(FramePaint, AViewThatThrowsWhileDrawingStopsInThePaint) {
   frame->addView(below);
   frame->addView(new ThrowingView(CRect(0, 0, 300, 400)));
   frame->addView(above);
-  auto* context = new StateContext(frame->getLocalArea());
+  auto* context = new RecordingContext(frame->getLocalArea());
   frame->paint(context, CRect(150, 150, 250, 250));
   EXPECT_EQ(below->drawClips.size(), 1u);
   ASSERT_EQ(above->drawClips.size(), 1u);

@@ -5,7 +5,7 @@
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/offscreen_render.h"
-#include "tests/gui/recording_view.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/gui/cfontdesc.h"
 #include "platform/gui/cframe.h"
 #include "platform/vst/audioeffect.h"
-#include "tests/gui/state_context.h"
+#include "tests/support/recording_context.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(KitObjects, RectNormalizeBoundAndUnite) {
 }
 
 TEST(KitObjects, SetFontDerivesADescriptionWhenSizeOrStyleDiffer) {
-  auto* context = new StateContext;
+  auto* context = new RecordingContext;
   ASSERT_NE(context->getFont(), nullptr);
 
   auto* face = new CFontDesc("Courier New", 0, 0);
@@ -132,7 +132,7 @@ TEST(KitObjects, SetFontDerivesADescriptionWhenSizeOrStyleDiffer) {
 }
 
 TEST(KitObjects, PointReadsAnswerOpaqueBlack) {
-  StateContext context;
+  RecordingContext context;
   EXPECT_EQ(context.getPoint(CPoint(3, 4)), (CColor{0, 0, 0, 255}));
 }
 

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

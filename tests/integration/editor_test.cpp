@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "tests/integration/bmp_pixels.h"
-#include "tests/integration/host_runner.h"
+#include "tests/support/bmp_pixels.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

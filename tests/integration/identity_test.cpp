@@ -2,7 +2,7 @@
 // dispatcher only.
 #include <gtest/gtest.h>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

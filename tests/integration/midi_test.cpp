@@ -2,7 +2,7 @@
 // module during processing; what the module sends returns to the host's log.
 #include <gtest/gtest.h>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // narrowed once, and the plug-in's double is the float widened exactly.
 #include <gtest/gtest.h>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 namespace {
 

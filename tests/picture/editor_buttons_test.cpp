@@ -122,9 +122,9 @@ TEST_F(EditorButtons, TheBypassButtonTogglesTheBypass) {
 
 // The host learns of a toggle only when it next reads the parameter.
 TEST_F(EditorButtons, AToggleDoesNotCallTheHost) {
-  const std::int32_t before = hostCallCount();
+  const std::size_t before = host.recording.calls.size();
   host.click(150, 10);
-  EXPECT_EQ(hostCallCount(), before);
+  EXPECT_EQ(host.recording.calls.size(), before);
   EXPECT_EQ(host.parameter(1), 1.0f);
 }
 }  // namespace

@@ -1,48 +1,26 @@
 #include "tests/picture/picture_host.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "adapter/cplux.h"
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cbitmap.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/cresourcedescription.h"
 #include "platform/gui/offscreen_render.h"
+#include "tests/support/effect_of.h"
 
 extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 
 namespace {
-constexpr VstIntPtr kHostVersion = 2400;
 constexpr float kSampleRate = 44100.0f;
-
-std::int32_t hostCalls = 0;
-
-VstIntPtr hostCallback(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  ++hostCalls;
-  return opcode == audioMasterVersion ? kHostVersion : 0;
-}
-
-// Text fills the drawing libraries' process caches (fontconfig's, under
-// cairo), which the leak checker would count at exit.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override { releaseProcessFontCaches(); }
-};
-const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
-
-CPlux* pluxOf(AEffect* aeffect) {
-  return static_cast<CPlux*>(static_cast<AudioEffect*>(aeffect->object));
-}
 }  // namespace
 
 PictureHost::PictureHost() {
-  aeffect = VSTPluginMain(&hostCallback);
+  aeffect = VSTPluginMain(RecordingHost::callback);
   if (aeffect == nullptr) return;
-  effect = static_cast<TVorpexEffect*>(static_cast<TVorpex*>(Plux_GetUserData(pluxOf(aeffect))));
+  effect = effectOf(aeffect);
   dispatch(effOpen);
   dispatch(effSetSampleRate, 0, 0, nullptr, kSampleRate);
   dispatch(effMainsChanged, 0, 1);
@@ -106,8 +84,6 @@ void PictureHost::processSilence(std::int32_t frames) {
   float* outputs[] = {outL.data(), outR.data()};
   aeffect->processReplacing(aeffect, inputs, outputs, frames);
 }
-
-std::int32_t hostCallCount() { return hostCalls; }
 
 const CBitmapPixels& embeddedImage(std::int32_t id) {
   static std::map<std::int32_t, CBitmapPixels> decoded;

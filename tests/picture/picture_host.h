@@ -12,6 +12,7 @@
 #include "platform/gui/cbitmappixels.h"
 #include "platform/gui/cpoint.h"
 #include "platform/vst/aeffect.h"
+#include "tests/support/recording_host.h"
 
 class CFrame;
 
@@ -42,13 +43,11 @@ class PictureHost {
 
   float parameter(VstInt32 index) const { return aeffect->getParameter(aeffect, index); }
 
+  RecordingHost recording;  // before the plug-in, which it outlives
   AEffect* aeffect = nullptr;
   TVorpexEffect* effect = nullptr;
   CBitmapPixels image;
 };
-
-// Calls of the tests' host callback since the program started.
-std::int32_t hostCallCount();
 
 // The decoded pixels of the embedded image with that id.
 const CBitmapPixels& embeddedImage(std::int32_t id);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/bmp_pixels.h"
-#include "tests/integration/host_runner.h"
+#include "tests/support/bmp_pixels.h"
+#include "tests/support/host_runner.h"
 #include "tests/picture/picture_host.h"
 
 namespace {

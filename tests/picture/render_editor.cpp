@@ -13,11 +13,12 @@
 #include <numbers>
 #include <vector>
 
-#include "adapter/cplux.h"
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cairo/headless.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/offscreen_render.h"
+#include "tests/support/effect_of.h"
+#include "tests/support/recording_host.h"
 
 extern "C" AEffect* VSTPluginMain(audioMasterCallback audioMaster);
 
@@ -25,10 +26,6 @@ namespace {
 constexpr float kSampleRate = 44100.0f;
 constexpr int kBlock = 512;
 constexpr double kFrequency = 440.0;
-
-VstIntPtr hostCallback(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  return opcode == audioMasterVersion ? 2400 : 0;
-}
 
 VstIntPtr dispatch(AEffect* effect, VstInt32 opcode, VstIntPtr value = 0, void* ptr = nullptr,
                    float opt = 0.0f) {
@@ -50,15 +47,14 @@ void playSine(AEffect* effect, double seconds, double amplitude) {
 }
 
 CFrame* editorFrame(AEffect* effect) {
-  auto* plux = static_cast<CPlux*>(static_cast<AudioEffect*>(effect->object));
-  auto* editor = dynamic_cast<AEffGUIEditor*>(plux->getEditor());
+  auto* editor = dynamic_cast<AEffGUIEditor*>(pluxOf(effect)->getEditor());
   return editor ? editor->getFrame() : nullptr;
 }
 
 bool render(AEffect* effect, const char* path) {
   // No parent window: the kit's frame paints only when asked. The editor is
   // opened directly, since the Linux module offers no editor to its host.
-  AEffEditor* editor = static_cast<CPlux*>(static_cast<AudioEffect*>(effect->object))->getEditor();
+  AEffEditor* editor = pluxOf(effect)->getEditor();
   if (editor == nullptr || !editor->open(nullptr)) return false;
   CFrame* frame = editorFrame(effect);
   const bool written = frame != nullptr && writePng(renderToImage(*frame), path);
@@ -74,7 +70,8 @@ int main(int argc, char** argv) {
   }
   const double seconds = argc > 2 ? std::atof(argv[2]) : 1.0;
   const double amplitude = argc > 3 ? std::atof(argv[3]) : 0.25;
-  AEffect* effect = VSTPluginMain(&hostCallback);
+  RecordingHost host;
+  AEffect* effect = VSTPluginMain(RecordingHost::callback);
   if (effect == nullptr) {
     std::fprintf(stderr, "the plug-in refused to start\n");
     return 1;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "tests/integration/bmp_pixels.h"
+#include "tests/support/bmp_pixels.h"
 #include "tests/product/product_runs.h"
 
 namespace {

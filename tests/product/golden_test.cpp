@@ -53,7 +53,7 @@ HostOutput runGolden(const GoldenCase& c, const std::string& precision, const st
 
 void expectFrames(const GoldenCase& c, const std::string& wav, const std::string& label) {
   for (std::size_t channel : {0u, 1u}) {
-    std::vector<double> frames = product::channelOf(wav, channel);
+    std::vector<double> frames = channelOf(wav, channel);
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(kFrames)) << label;
     for (int f = 0; f < kFrames; ++f) {
       double expected = static_cast<float>(c.expected(f));

@@ -49,7 +49,7 @@ TEST(ProductHost, SampleRatesSetTheCentringStep) {
                                 product::joined(product::started(rate, 256, product::kCentringAlone),
                                                 {centringRun(256, 64, ",out=" + wav)}));
     ASSERT_EQ(out.exitCode, 0) << rate << "\n" << out.dump();
-    std::vector<double> frames = product::channelOf(wav, 0);
+    std::vector<double> frames = channelOf(wav, 0);
     ASSERT_EQ(frames.size(), 64u) << rate;
     EXPECT_EQ(frames[0], 0.25) << rate;
     // Half the step of rate * 1e-7 per frame, while the output stays above 0.

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "host/wav_file.h"
-
 namespace product {
 
 const HostRunner& host() { return HostRunner::get(); }
@@ -26,13 +24,6 @@ std::vector<std::string> started(double sampleRate, int blockSize, const Switche
 std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& more) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
-}
-
-std::vector<double> channelOf(const std::string& path, std::size_t channel) {
-  AudioData audio;
-  std::string error;
-  if (!readWav(path, audio, error) || channel >= audio.channels.size()) return {};
-  return audio.channels[channel];
 }
 
 }  // namespace product

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
+#include "tests/support/wav_frames.h"
 
 namespace product {
 
@@ -28,8 +29,5 @@ std::vector<std::string> setSwitches(const Switches& switches);
 // resume, then the switches.
 std::vector<std::string> started(double sampleRate, int blockSize, const Switches& switches);
 std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& more);
-
-// One channel's frames of a WAV file; empty when it cannot be read.
-std::vector<double> channelOf(const std::string& path, std::size_t channel);
 
 }  // namespace product

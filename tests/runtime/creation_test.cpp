@@ -7,20 +7,12 @@
 #include "tests/runtime/recording_effect.h"
 
 namespace {
-class HostVersion {
- public:
-  explicit HostVersion(VstIntPtr version) : saved_(hostVersion) { hostVersion = version; }
-  ~HostVersion() { hostVersion = saved_; }
-
- private:
-  VstIntPtr saved_;
-};
-
 // Leak checking of the sanitizer build watches that the refused effect is gone.
 TEST(Creation, AHostWithoutAVersionGetsNothingAndNothingStays) {
-  HostVersion none(0);
+  RecordingHost none;
+  none.version = 0;
   const std::int32_t live = RecordingEffect::liveCount;
-  EXPECT_EQ(createPlugin(fakeHost), nullptr);
+  EXPECT_EQ(createPlugin(RecordingHost::callback), nullptr);
   EXPECT_EQ(RecordingEffect::liveCount, live);
 }
 

@@ -8,23 +8,16 @@
 #include "platform/os/dynamic_library.h"
 #include "platform/vst/aeffect.h"
 #include "runtime/module_paths.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 using EntryPoint = AEffect* (*)(audioMasterCallback);
-
-VstIntPtr version = 2400;
-VstIntPtr host(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  return opcode == audioMasterVersion ? version : 0;
-}
 
 class ModuleTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { library = loadLibrary(getDataFilePath(PQ_TEST_MODULE_NAME)); }
   static void TearDownTestSuite() { unloadLibrary(library); }
-  void SetUp() override {
-    ASSERT_NE(library, nullptr);
-    version = 2400;
-  }
+  void SetUp() override { ASSERT_NE(library, nullptr); }
 
   static std::vector<std::string> entryNames() {
     return {"VSTPluginMain", "main", "MAIN"};
@@ -34,6 +27,7 @@ class ModuleTest : public ::testing::Test {
   }
 
   static void* library;
+  RecordingHost host;
 };
 void* ModuleTest::library = nullptr;
 
@@ -42,11 +36,11 @@ TEST_F(ModuleTest, ExportsItsEntryPoints) {
 }
 
 TEST_F(ModuleTest, AHostWithoutAVersionGetsNullFromEveryName) {
-  version = 0;
+  host.version = 0;
   for (const std::string& name : entryNames()) {
     const EntryPoint enter = entry(name);
     ASSERT_NE(enter, nullptr) << name;
-    EXPECT_EQ(enter(host), nullptr) << name;
+    EXPECT_EQ(enter(RecordingHost::callback), nullptr) << name;
   }
 }
 
@@ -55,7 +49,7 @@ TEST_F(ModuleTest, EveryNameMakesANewInstance) {
   for (const std::string& name : entryNames()) {
     const EntryPoint enter = entry(name);
     ASSERT_NE(enter, nullptr) << name;
-    AEffect* record = enter(host);
+    AEffect* record = enter(RecordingHost::callback);
     ASSERT_NE(record, nullptr) << name;
     EXPECT_EQ(record->magic, kEffectMagic) << name;
     EXPECT_EQ(record->uniqueID, 6248) << name;

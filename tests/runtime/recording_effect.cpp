@@ -60,17 +60,10 @@ void describeDefault(RecordingEffect& effect) {
 
 TVorpex* createEffectObject() { return new RecordingEffect(); }
 
-VstIntPtr hostVersion = 2400;
-
-VstIntPtr fakeHost(AEffect* /*effect*/, VstInt32 opcode, VstInt32 /*index*/, VstIntPtr /*value*/,
-                   void* /*ptr*/, float /*opt*/) {
-  return opcode == audioMasterVersion ? hostVersion : 0;
-}
-
 PluginInstance::PluginInstance(std::function<void(RecordingEffect&)> description) {
   const auto previous = RecordingEffect::describe;
   RecordingEffect::describe = std::move(description);
-  aeffect = createPlugin(fakeHost);
+  aeffect = createPlugin(RecordingHost::callback);
   RecordingEffect::describe = previous;
   if (aeffect == nullptr) return;
   effect = RecordingEffect::lastCreated;

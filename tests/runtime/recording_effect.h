@@ -9,6 +9,7 @@
 
 #include "adapter/plux.h"
 #include "runtime/tvorpex.h"
+#include "tests/support/recording_host.h"
 
 class RecordingEffect : public TVorpex {
  public:
@@ -46,11 +47,6 @@ void describeDefault(RecordingEffect& effect);
 
 extern const char* const kLongName;  // 40 characters
 
-// The host: answers its version (hostVersion) and nothing else.
-extern VstIntPtr hostVersion;
-VstIntPtr fakeHost(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
-                   float opt);
-
 // One plug-in instance made the way a host makes it, closed when it goes.
 class PluginInstance {
  public:
@@ -59,6 +55,7 @@ class PluginInstance {
   PluginInstance(const PluginInstance&) = delete;
   PluginInstance& operator=(const PluginInstance&) = delete;
 
+  RecordingHost host;  // before the plug-in, which it outlives
   AEffect* aeffect = nullptr;
   RecordingEffect* effect = nullptr;
   CPlux* plux = nullptr;

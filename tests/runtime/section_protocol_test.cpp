@@ -85,8 +85,9 @@ TEST(SectionProtocol, SlotsComeInTheProtocolsOrder) {
 }
 
 TEST(SectionProtocol, CallbacksWithoutAnEffectDoNothing) {
+  RecordingHost host;
   PluxCallbacks empty{};
-  CPlux* bare = Plux_Create(nullptr, &empty, fakeHost, 1, 0);
+  CPlux* bare = Plux_Create(nullptr, &empty, RecordingHost::callback, 1, 0);
   ASSERT_NE(bare, nullptr);
   Effect_OnDestroy(bare);
   Effect_OnOpen(bare);

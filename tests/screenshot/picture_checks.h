@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/integration/bmp_pixels.h"
+#include "tests/support/bmp_pixels.h"
 
 struct FixedPixel {
   int x, y;

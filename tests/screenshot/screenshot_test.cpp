@@ -11,24 +11,20 @@
 #include "platform/gui/aeffguieditor.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/offscreen_render.h"
-#include "tests/integration/host_runner.h"
 #include "tests/screenshot/pattern_picture.h"
 #include "tests/screenshot/picture_checks.h"
+#include "tests/support/host_runner.h"
+#include "tests/support/recording_host.h"
 
 namespace {
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 // Why the Wine run cannot happen here; empty when it can.
 std::string noWineRun() {
   const HostRunner& host = HostRunner::get();
   if (!host.underWine()) return "PQ_WINE is not set";
   if (!host.missing().empty()) return host.missing();
-  if (environment("PQ_MODULE_PATTERN").empty()) return "PQ_MODULE_PATTERN is not set";
-  if (environment("DISPLAY").empty()) return "no X display (run under xvfb-run)";
+  if (environmentValue("PQ_MODULE_PATTERN").empty()) return "PQ_MODULE_PATTERN is not set";
+  if (environmentValue("DISPLAY").empty()) return "no X display (run under xvfb-run)";
   return "";
 }
 
@@ -44,7 +40,7 @@ const WineRun& wineRun() {
     std::remove(shot.c_str());
     WineRun result;
     result.out =
-        host.run({}, environment("PQ_MODULE_PATTERN"),
+        host.run({}, environmentValue("PQ_MODULE_PATTERN"),
                  {"open", "resume", "editor-open", "editor-idle=10,60", "editor-shot=" + shot,
                   "editor-click=37,45", "editor-idle=3,60", "get=0", "get=1", "get=2", "get=3",
                   "get=4", "get=5", "get=6", "get=7", "get=8", "editor-close", "close"});
@@ -54,14 +50,11 @@ const WineRun& wineRun() {
   return run;
 }
 
-VstIntPtr answerVersion(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  return opcode == audioMasterVersion ? 2400 : 0;
-}
-
 // The plug-in's editor opened without a window and painted by the cairo backend.
 Picture cairoPicture() {
   Picture picture;
-  CPlux* plux = createPatternPlugin(answerVersion);
+  RecordingHost host;
+  CPlux* plux = createPatternPlugin(RecordingHost::callback);
   if (!plux) return picture;
   AEffect* effect = Plux_GetAEffect(plux);
   // Opened directly: the Linux module offers its editor to no host.
@@ -90,14 +83,6 @@ void expectTextInItsBoxOnly(const Picture& picture, const char* which) {
   EXPECT_EQ(strayInk(picture, kTextSurround, &kTextBox), 0) << which;
   EXPECT_EQ(strayInk(picture, kEmptyTextSurround, nullptr), 0) << which;
 }
-
-// The leak checker would count cairo's and fontconfig's caches otherwise.
-class FontCaches : public ::testing::Environment {
- public:
-  void TearDown() override { releaseProcessFontCaches(); }
-};
-
-[[maybe_unused]] const auto* const fontCaches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 TEST(Screenshot, TheCairoPictureHasThePixelsTheRulesFix) {
   const Picture picture = cairoPicture();

@@ -2,7 +2,7 @@
 // round trip without reorder.
 #include <gtest/gtest.h>
 
-#include "tests/transform/fft_test_support.h"
+#include "tests/support/fft_test_support.h"
 #include "transform/fft.h"
 #include "transform/fft_tables.h"
 

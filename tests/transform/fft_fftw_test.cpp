@@ -3,7 +3,7 @@
 #include <fftw3.h>
 #include <gtest/gtest.h>
 
-#include "tests/transform/fft_test_support.h"
+#include "tests/support/fft_test_support.h"
 #include "transform/fft.h"
 #include "transform/fft_tables.h"
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "tests/transform/fft_test_support.h"
+#include "tests/support/fft_test_support.h"
 #include "transform/fft.h"
 #include "transform/fft_tables.h"
 

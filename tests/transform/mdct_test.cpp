@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/transform/fft_test_support.h"
+#include "tests/support/fft_test_support.h"
 #include "transform/mdct.h"
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kDataFolder = PQ_WIN32GUI_TEST_DATA;
 
-// data/test_pattern.png: 6 by 4, (40x, 60y, 200) opaque, but (4, 3) red at
+// tests/support/data/test_pattern.png: 6 by 4, (40x, 60y, 200) opaque, but (4, 3) red at
 // alpha 128 and (5, 3) wholly transparent.
 std::uint32_t patternPixel(int x, int y) {
   if (x == 4 && y == 3) return 0x80ff0000u;

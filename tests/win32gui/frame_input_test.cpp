@@ -13,6 +13,7 @@ class FrameInput : public ::testing::Test {
   void SetUp() override {
     frame = new CFrame(CRect(0, 0, 120, 80), host.handle(), nullptr);
     view = new RecordingView(frame->getLocalArea());
+    view->keyUpAnswer = 1;
     frame->addView(view);
     child = host.child();
     ASSERT_NE(child, nullptr);
@@ -41,31 +42,31 @@ class FrameInput : public ::testing::Test {
 struct MouseCase {
   UINT message;
   WPARAM wParam;
-  MouseEvent::Kind kind;
+  const char* kind;
   int32 buttons;
 };
 
 TEST_F(FrameInput, MouseMessagesArriveWithTheKitsButtonBits) {
   const std::array<MouseCase, 12> cases{{
-      {WM_LBUTTONDOWN, MK_LBUTTON, MouseEvent::kDown, kLButton},
-      {WM_LBUTTONUP, 0, MouseEvent::kUp, kLButton},
-      {WM_MBUTTONDOWN, MK_MBUTTON | MK_CONTROL, MouseEvent::kDown, kMButton | kControl},
-      {WM_MBUTTONUP, MK_CONTROL, MouseEvent::kUp, kMButton | kControl},
-      {WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT, MouseEvent::kDown, kRButton | kShift},
-      {WM_RBUTTONUP, MK_SHIFT, MouseEvent::kUp, kRButton | kShift},
-      {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), MouseEvent::kDown, kButton4},
-      {WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), MouseEvent::kUp, kButton4},
-      {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), MouseEvent::kDown, kButton5},
-      {WM_LBUTTONDBLCLK, MK_LBUTTON, MouseEvent::kDown, kLButton | kDoubleClick},
-      {WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON, MouseEvent::kMoved, kLButton | kRButton},
-      {WM_MOUSEMOVE, 0, MouseEvent::kMoved, 0},
+      {WM_LBUTTONDOWN, MK_LBUTTON, "down", kLButton},
+      {WM_LBUTTONUP, 0, "up", kLButton},
+      {WM_MBUTTONDOWN, MK_MBUTTON | MK_CONTROL, "down", kMButton | kControl},
+      {WM_MBUTTONUP, MK_CONTROL, "up", kMButton | kControl},
+      {WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT, "down", kRButton | kShift},
+      {WM_RBUTTONUP, MK_SHIFT, "up", kRButton | kShift},
+      {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), "down", kButton4},
+      {WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), "up", kButton4},
+      {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), "down", kButton5},
+      {WM_LBUTTONDBLCLK, MK_LBUTTON, "down", kLButton | kDoubleClick},
+      {WM_MOUSEMOVE, MK_LBUTTON | MK_RBUTTON, "moved", kLButton | kRButton},
+      {WM_MOUSEMOVE, 0, "moved", 0},
   }};
   for (const MouseCase& c : cases) {
-    view->mouse.clear();
+    view->events.clear();
     send(c.message, c.wParam, 17, 23);
     send(WM_LBUTTONUP, 0, 17, 23);  // leaves no capture behind for the next case
-    ASSERT_GE(view->mouse.size(), 1u) << c.message;
-    const MouseEvent& got = view->mouse.front();
+    ASSERT_GE(view->events.size(), 1u) << c.message;
+    const ViewEvent& got = view->events.front();
     EXPECT_EQ(got.kind, c.kind) << c.message;
     EXPECT_EQ(got.buttons, c.buttons) << c.message << " " << c.wParam;
     EXPECT_EQ(got.where, CPoint(17, 23)) << c.message;
@@ -75,8 +76,8 @@ TEST_F(FrameInput, MouseMessagesArriveWithTheKitsButtonBits) {
 TEST_F(FrameInput, AltComesFromTheKeyboard) {
   setKeys({VK_MENU});
   send(WM_LBUTTONDOWN, MK_LBUTTON, 5, 6);
-  ASSERT_EQ(view->mouse.size(), 1u);
-  EXPECT_EQ(view->mouse[0].buttons, kLButton | kAlt);
+  ASSERT_EQ(view->events.size(), 1u);
+  EXPECT_EQ(view->events[0].buttons, kLButton | kAlt);
 }
 
 TEST_F(FrameInput, AHandledPressHoldsTheMouseUntilTheRelease) {
@@ -87,11 +88,11 @@ TEST_F(FrameInput, AHandledPressHoldsTheMouseUntilTheRelease) {
   EXPECT_EQ(GetCapture(), child);
   send(WM_LBUTTONUP, 0, -9, 310);
   EXPECT_EQ(GetCapture(), nullptr);
-  ASSERT_EQ(view->mouse.size(), 3u);
-  EXPECT_EQ(view->mouse[1].kind, MouseEvent::kMoved);
-  EXPECT_EQ(view->mouse[1].where, CPoint(-7, 300));
-  EXPECT_EQ(view->mouse[2].kind, MouseEvent::kUp);
-  EXPECT_EQ(view->mouse[2].where, CPoint(-9, 310));
+  ASSERT_EQ(view->events.size(), 3u);
+  EXPECT_EQ(view->events[1].kind, "moved");
+  EXPECT_EQ(view->events[1].where, CPoint(-7, 300));
+  EXPECT_EQ(view->events[2].kind, "up");
+  EXPECT_EQ(view->events[2].where, CPoint(-9, 310));
 }
 
 TEST_F(FrameInput, AViewLosingTheMouseToAnotherWindowHearsOfTheRelease) {
@@ -100,14 +101,14 @@ TEST_F(FrameInput, AViewLosingTheMouseToAnotherWindowHearsOfTheRelease) {
   ASSERT_EQ(GetCapture(), child);
   SetCapture(host.handle());
   ReleaseCapture();
-  ASSERT_EQ(view->mouse.size(), 2u);
-  EXPECT_EQ(view->mouse[1].kind, MouseEvent::kUp);
-  EXPECT_EQ(view->mouse[1].buttons, kRButton | kShift);
+  ASSERT_EQ(view->events.size(), 2u);
+  EXPECT_EQ(view->events[1].kind, "up");
+  EXPECT_EQ(view->events[1].buttons, kRButton | kShift);
   EXPECT_FALSE(frame->hasMouseCapture());
   // The view's own release does not come twice.
   send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 40);
   send(WM_LBUTTONUP, 0, 30, 40);
-  EXPECT_EQ(view->mouse.size(), 4u);
+  EXPECT_EQ(view->events.size(), 4u);
 }
 
 TEST_F(FrameInput, ClosingTheFrameDuringAPressReleasesTheButton) {
@@ -116,9 +117,9 @@ TEST_F(FrameInput, ClosingTheFrameDuringAPressReleasesTheButton) {
   ASSERT_EQ(GetCapture(), child);
   frame->forget();
   frame = new CFrame(CRect(0, 0, 120, 80), host.handle(), nullptr);
-  ASSERT_EQ(view->mouse.size(), 2u);
-  EXPECT_EQ(view->mouse[1].kind, MouseEvent::kUp);
-  EXPECT_EQ(view->mouse[1].buttons, kLButton);
+  ASSERT_EQ(view->events.size(), 2u);
+  EXPECT_EQ(view->events[1].kind, "up");
+  EXPECT_EQ(view->events[1].buttons, kLButton);
   EXPECT_EQ(GetCapture(), nullptr);
   view->forget();
 }
@@ -189,9 +190,9 @@ TEST_F(FrameInput, AViewThatThrowsStopsInTheWindowProcedure) {
   EXPECT_FALSE(frame->hasMouseCapture());
   send(WM_LBUTTONDOWN, MK_LBUTTON, 90, 6);
   send(WM_LBUTTONUP, 0, 90, 6);
-  ASSERT_GE(view->mouse.size(), 1u);
-  EXPECT_EQ(view->mouse.front().kind, MouseEvent::kDown);
-  EXPECT_EQ(view->mouse.front().where, CPoint(90, 6));
+  ASSERT_GE(view->events.size(), 1u);
+  EXPECT_EQ(view->events.front().kind, "down");
+  EXPECT_EQ(view->events.front().where, CPoint(90, 6));
 }
 
 }  // namespace

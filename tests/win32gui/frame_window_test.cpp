@@ -42,7 +42,8 @@ class OpenFrame : public ::testing::Test {
   void open(const CRect& size, RecordingView::Painter painter = {}) {
     frame = new CFrame(size, host.handle(), nullptr);
     frame->setBackgroundColor(kBackground);
-    view = new RecordingView(frame->getLocalArea(), std::move(painter));
+    view = new RecordingView(frame->getLocalArea());
+    view->painter = std::move(painter);
     frame->addView(view);
     pumpMessages();
   }
@@ -128,7 +129,7 @@ TEST_F(OpenFrame, InvalidRectAsksForAPaintThatIdleDelivers) {
   HWND child = host.child();
   UpdateWindow(child);
   ValidateRect(child, nullptr);
-  const int drawsBefore = view->draws;
+  const std::size_t drawsBefore = view->drawClips.size();
   frame->invalidRect(CRect(5.5, 6, 20, 30.2));
   RECT pending{};
   ASSERT_TRUE(GetUpdateRect(child, &pending, FALSE));
@@ -137,10 +138,10 @@ TEST_F(OpenFrame, InvalidRectAsksForAPaintThatIdleDelivers) {
   EXPECT_EQ(pending.right, 20);
   EXPECT_EQ(pending.bottom, 31);
   frame->idle();
-  EXPECT_EQ(view->draws, drawsBefore + 1);
+  EXPECT_EQ(view->drawClips.size(), drawsBefore + 1);
   EXPECT_FALSE(GetUpdateRect(child, nullptr, FALSE));
   frame->idle();
-  EXPECT_EQ(view->draws, drawsBefore + 1);
+  EXPECT_EQ(view->drawClips.size(), drawsBefore + 1);
 }
 
 TEST_F(OpenFrame, RenderInvalidRepaintsOnlyWhatIsPending) {

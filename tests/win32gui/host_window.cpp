@@ -106,39 +106,6 @@ CBitmapPixels printedPixels(HWND window) {
   return image;
 }
 
-RecordingView::RecordingView(const CRect& size, Painter painter_)
-    : CView(size), painter(std::move(painter_)) {}
-
-void RecordingView::draw(CDrawContext* context) {
-  ++draws;
-  if (painter && context) painter(*context);
-}
-
-CMouseEventResult RecordingView::onMouseDown(CPoint& where, const int32 buttons) {
-  mouse.push_back({MouseEvent::kDown, where, buttons});
-  return kMouseEventHandled;
-}
-
-CMouseEventResult RecordingView::onMouseUp(CPoint& where, const int32 buttons) {
-  mouse.push_back({MouseEvent::kUp, where, buttons});
-  return kMouseEventHandled;
-}
-
-CMouseEventResult RecordingView::onMouseMoved(CPoint& where, const int32 buttons) {
-  mouse.push_back({MouseEvent::kMoved, where, buttons});
-  return kMouseEventHandled;
-}
-
-int32 RecordingView::onKeyDown(VstKeyCode& keyCode) {
-  keysDown.push_back(keyCode);
-  return 1;
-}
-
-int32 RecordingView::onKeyUp(VstKeyCode& keyCode) {
-  keysUp.push_back(keyCode);
-  return 1;
-}
-
 void paintPattern(CDrawContext& context) {
   context.setFillColor(CColor{200, 30, 40, 255});
   context.drawRect(CRect(10, 10, 50, 30), kDrawFilled);

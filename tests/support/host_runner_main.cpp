@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 constexpr int kSkipped = 77;
 

@@ -1,5 +1,6 @@
-// An effect side for tests: every table entry is set and writes one line to a
-// log; answers come from fields the test sets.
+// An effect side for tests below the runtime: a callback table whose every
+// entry is set and writes one line to a log; answers come from fields the test
+// sets. (The runtime's tests record with an effect object of their own.)
 #pragma once
 
 #include <cstdint>
@@ -9,17 +10,17 @@
 
 #include "adapter/plux.h"
 
-class FakeHost;
+class RecordingHost;
 
-struct RecordingEffect {
+struct RecordingCallbacks {
   static PluxCallbacks table();
-  static RecordingEffect& of(CPlux* plux);
+  static RecordingCallbacks& of(CPlux* plux);
 
   // Creates the adapter with this object as its user pointer.
   CPlux* create(std::int32_t numPrograms = 1, std::int32_t numParams = 4);
 
   std::vector<std::string> log;
-  FakeHost* host = nullptr;  // when set, onResume notes how often MIDI was requested
+  RecordingHost* host = nullptr;  // when set, onResume notes how often MIDI was requested
   int wantMidiBeforeResume = -1;
 
   std::int32_t lastIndex = -1;

@@ -50,6 +50,9 @@ class HostRunner {
   std::string work_;
 };
 
+// A variable of the environment CTest set for the run; empty when it is unset.
+std::string environmentValue(const char* name);
+
 // "%.9g" of a float and "%.17g" of a double, as vsthost prints them.
 std::string floatText(float value);
 std::string doubleText(double value);

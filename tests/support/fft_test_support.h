@@ -1,5 +1,6 @@
-// Shared helpers of the transform tests: random signals, an independent DFT in
-// long double and the norm-relative error measure.
+// Shared helpers of the transform tests and the runtime's memory transform
+// tests: random signals, an independent DFT in long double and the
+// norm-relative error measure.
 #pragma once
 
 #include <cmath>

@@ -10,7 +10,7 @@
 
 #include "runtime/memory_transforms.h"
 #include "runtime/vorpex_memory.h"
-#include "tests/transform/fft_test_support.h"
+#include "tests/support/fft_test_support.h"
 #include "transform/fft.h"
 #include "transform/fft_tables.h"
 

@@ -1,4 +1,4 @@
-#include "tests/integration/host_runner.h"
+#include "tests/support/host_runner.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,11 +9,6 @@
 #include <sstream>
 
 namespace {
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 bool exists(const std::string& path) {
   struct stat info {};
@@ -89,12 +84,12 @@ const HostRunner& HostRunner::peer() {
 }
 
 HostRunner::HostRunner(const std::string& prefix)
-    : host_(environment((prefix + "VSTHOST").c_str())),
-      wine_(environment((prefix + "WINE").c_str())),
-      recording_(environment((prefix + "MODULE").c_str())),
-      empty_(environment((prefix + "MODULE_EMPTY").c_str())),
-      noEntry_(environment((prefix + "MODULE_NOENTRY").c_str())),
-      work_(environment((prefix + "WORKDIR").c_str())) {
+    : host_(environmentValue((prefix + "VSTHOST").c_str())),
+      wine_(environmentValue((prefix + "WINE").c_str())),
+      recording_(environmentValue((prefix + "MODULE").c_str())),
+      empty_(environmentValue((prefix + "MODULE_EMPTY").c_str())),
+      noEntry_(environmentValue((prefix + "MODULE_NOENTRY").c_str())),
+      work_(environmentValue((prefix + "WORKDIR").c_str())) {
   if (!work_.empty()) mkdir(work_.c_str(), 0755);
 }
 
@@ -146,4 +141,9 @@ std::string doubleText(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.17g", value);
   return text;
+}
+
+std::string environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }

@@ -1,4 +1,4 @@
-#include "tests/integration/bmp_pixels.h"
+#include "tests/support/bmp_pixels.h"
 
 #include <fstream>
 #include <iterator>

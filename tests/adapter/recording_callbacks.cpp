@@ -1,18 +1,18 @@
-#include "tests/adapter/recording_effect.h"
+#include "tests/adapter/recording_callbacks.h"
 
 #include <cstring>
 
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
-RecordingEffect& rec(CPlux* plux) { return RecordingEffect::of(plux); }
+RecordingCallbacks& rec(CPlux* plux) { return RecordingCallbacks::of(plux); }
 
 void note(CPlux* plux, const char* what) { rec(plux).log.emplace_back(what); }
 
 void writeName(char* text, const char* name) { std::strcpy(text, name); }
 
 void pointer(CPlux* plux, const char* what, double x, double y, std::int32_t buttons) {
-  RecordingEffect& r = rec(plux);
+  RecordingCallbacks& r = rec(plux);
   r.log.emplace_back(what);
   r.lastX = x;
   r.lastY = y;
@@ -21,7 +21,7 @@ void pointer(CPlux* plux, const char* what, double x, double y, std::int32_t but
 
 void key(CPlux* plux, const char* what, std::int32_t character, std::uint8_t modifier,
          std::uint8_t virt) {
-  RecordingEffect& r = rec(plux);
+  RecordingCallbacks& r = rec(plux);
   r.log.emplace_back(what);
   r.lastCharacter = character;
   r.lastModifier = modifier;
@@ -35,16 +35,16 @@ bool name(CPlux* plux, const char* what, char* text) {
 }
 }  // namespace
 
-RecordingEffect& RecordingEffect::of(CPlux* plux) {
-  return *static_cast<RecordingEffect*>(Plux_GetUserData(plux));
+RecordingCallbacks& RecordingCallbacks::of(CPlux* plux) {
+  return *static_cast<RecordingCallbacks*>(Plux_GetUserData(plux));
 }
 
-CPlux* RecordingEffect::create(std::int32_t numPrograms, std::int32_t numParams) {
+CPlux* RecordingCallbacks::create(std::int32_t numPrograms, std::int32_t numParams) {
   const PluxCallbacks callbacks = table();
-  return Plux_Create(this, &callbacks, FakeHost::callback, numPrograms, numParams);
+  return Plux_Create(this, &callbacks, RecordingHost::callback, numPrograms, numParams);
 }
 
-PluxCallbacks RecordingEffect::table() {
+PluxCallbacks RecordingCallbacks::table() {
   PluxCallbacks t{};
   t.onCreate = [](CPlux* p) {
     note(p, "onCreate");

@@ -1,9 +1,9 @@
-#include "tests/adapter/fake_host.h"
+#include "tests/support/recording_host.h"
 
 #include <cstring>
 
 namespace {
-FakeHost* current = nullptr;
+RecordingHost* current = nullptr;
 
 VstIntPtr copyText(const std::string& text, void* ptr) {
   if (text.empty()) return 0;
@@ -12,37 +12,46 @@ VstIntPtr copyText(const std::string& text, void* ptr) {
 }
 }  // namespace
 
-FakeHost::FakeHost() {
+RecordingHost::RecordingHost() : before_(current) {
   // Recording a call must not allocate: tests count the adapter's allocations.
   calls.reserve(4096);
   current = this;
 }
 
-FakeHost::~FakeHost() {
-  if (current == this) current = nullptr;
+// Hosts may go in any order: this one leaves the chain wherever it stands.
+RecordingHost::~RecordingHost() {
+  if (current == this) {
+    current = before_;
+    return;
+  }
+  for (RecordingHost* host = current; host; host = host->before_)
+    if (host->before_ == this) {
+      host->before_ = before_;
+      return;
+    }
 }
 
-VstIntPtr FakeHost::callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
-                             void* ptr, float opt) {
+VstIntPtr RecordingHost::callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
+                                  void* ptr, float opt) {
   if (!current) return 0;
   const HostCall call{effect, opcode, index, value, ptr, opt};
   current->calls.push_back(call);
   return current->answer(call);
 }
 
-int FakeHost::count(VstInt32 opcode) const {
+int RecordingHost::count(VstInt32 opcode) const {
   int n = 0;
   for (const HostCall& call : calls) n += call.opcode == opcode ? 1 : 0;
   return n;
 }
 
-const HostCall* FakeHost::last(VstInt32 opcode) const {
+const HostCall* RecordingHost::last(VstInt32 opcode) const {
   for (auto it = calls.rbegin(); it != calls.rend(); ++it)
     if (it->opcode == opcode) return &*it;
   return nullptr;
 }
 
-VstIntPtr FakeHost::answer(const HostCall& call) {
+VstIntPtr RecordingHost::answer(const HostCall& call) {
   switch (call.opcode) {
     case audioMasterVersion: return version;
     case audioMasterCurrentId: return currentId;
@@ -59,7 +68,7 @@ VstIntPtr FakeHost::answer(const HostCall& call) {
   }
 }
 
-void FakeHost::recordEvents(const VstEvents* events) {
+void RecordingHost::recordEvents(const VstEvents* events) {
   for (VstInt32 i = 0; i < events->numEvents; ++i) {
     const VstEvent* event = events->events[i];
     if (event->type == kVstMidiType)

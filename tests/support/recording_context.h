@@ -1,5 +1,7 @@
 // A draw context that puts no pixels down: it notes what the kit asked of it,
-// so the adapter's drawing can be checked the same way on every platform.
+// and keeps the kit's portable state, so drawing and the state, font and paint
+// rules can be checked the same way on every platform and backend. Text is
+// 7 units a character, 9 up and 3 down.
 #pragma once
 
 #include <string>
@@ -18,9 +20,17 @@ struct DrawnShape {
 
 class RecordingContext : public CDrawContext {
  public:
-  explicit RecordingContext(const CRect& clip) : CDrawContext(clip) {}
+  explicit RecordingContext(const CRect& clip = CRect(0, 0, 10, 10)) : CDrawContext(clip) {}
 
   std::vector<DrawnShape> shapes;
+
+  // The filled rectangles, in order.
+  std::vector<CRect> fills() const {
+    std::vector<CRect> rects;
+    for (const DrawnShape& shape : shapes)
+      if (shape.kind == "fillRect") rects.push_back(shape.rect);
+    return rects;
+  }
 
  protected:
   void fillRect(const CRect& rect) override { note("fillRect", rect, getFillColor()); }

@@ -1,5 +1,8 @@
-// A host callback for tests: records every call and answers from its fields.
-// Only one fake host is live at a time; it installs itself on construction.
+// The tests' host callback: records every call and answers from its fields, as
+// a host that has everything the plug-in asks for. The host constructed last
+// is the one that answers; it installs itself on construction, and when it
+// goes the one before it answers again. With none live every call gets 0, so
+// a plug-in created then is refused for want of a version.
 #pragma once
 
 #include <string>
@@ -16,12 +19,12 @@ struct HostCall {
   float opt;
 };
 
-class FakeHost {
+class RecordingHost {
  public:
-  FakeHost();
-  ~FakeHost();
-  FakeHost(const FakeHost&) = delete;
-  FakeHost& operator=(const FakeHost&) = delete;
+  RecordingHost();
+  ~RecordingHost();
+  RecordingHost(const RecordingHost&) = delete;
+  RecordingHost& operator=(const RecordingHost&) = delete;
 
   static VstIntPtr callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
                             void* ptr, float opt);
@@ -35,7 +38,7 @@ class FakeHost {
   VstIntPtr displayAnswer = 1;
   VstIntPtr vendorVersion = 0;
   VstIntPtr language = 0;
-  VstTimeInfo* timeInfo = nullptr;
+  VstTimeInfo* timeInfo = nullptr;  // null: the host has no time information
   std::string vendor;  // empty: the host declines the query
   std::string product;
 
@@ -46,4 +49,6 @@ class FakeHost {
  private:
   VstIntPtr answer(const HostCall& call);
   void recordEvents(const VstEvents* events);
+
+  RecordingHost* before_ = nullptr;  // the host that answered until this one came
 };
