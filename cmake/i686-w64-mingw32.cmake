@@ -12,6 +12,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
+# The Wine environment of the tests that run this way: cmake/wine.cmake.
 find_program(PQ_WINE wine)
 if(PQ_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PQ_WINE})

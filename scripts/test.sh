@@ -7,9 +7,9 @@ PQ_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$PQ_ROOT"
 
 scripts/install-deps.sh
-. scripts/wine-env.sh
 
 cmake --preset win32 >/dev/null
+. scripts/wine-env.sh
 cmake --build --preset win32
 cmake --preset native -DPQ_WERROR=ON >/dev/null
 cmake --build --preset native

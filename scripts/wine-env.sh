@@ -1,30 +1,17 @@
-# Sourced by the scripts: a private Wine prefix inside the build folder.
-export WINEPREFIX="${PQ_ROOT}/build/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEARCH=win32
+# Sourced by the scripts: the Wine environment of the win32 build folder
+# (PQ_BUILD_WIN32, or build/win32), as its configure step wrote it from
+# cmake/wine.cmake, so the scripts and CTest share one prefix inside that
+# folder. Configure the win32 build before sourcing this.
+pq_wine_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+pq_wine_build="${PQ_BUILD_WIN32:-$pq_wine_root/build/win32}"
+if [ -f "$pq_wine_build/wine-env.sh" ]; then
+  . "$pq_wine_build/wine-env.sh"
+else
+  echo "no Wine environment in $pq_wine_build: configure the win32 build first" >&2
+  return 1
+fi
 
+# Makes the prefix once, as the tests' fixture does.
 pq_wine_init() {
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
-    wineserver -w || true
-  fi
-  pq_wine_fonts
-}
-
-# The prefix has no Windows fonts; the editor asks for "Courier New" and
-# "Arial", and GDI+ finds a face by its exact name only. Wine's replacements
-# give those names to the Liberation faces (fonts-liberation), as fontconfig
-# does for cairo.
-pq_wine_fonts() {
-  local marker="$WINEPREFIX/.pq-font-replacements"
-  [ -f "$marker" ] && return 0
-  local key='HKCU\Software\Wine\Fonts\Replacements'
-  wine reg add "$key" /v "Courier New" /t REG_SZ /d "Liberation Mono" /f >/dev/null 2>&1 || return 0
-  wine reg add "$key" /v "Arial" /t REG_SZ /d "Liberation Sans" /f >/dev/null 2>&1 || true
-  wine reg add "$key" /v "Times New Roman" /t REG_SZ /d "Liberation Serif" /f >/dev/null 2>&1 || true
-  wineserver -w || true
-  touch "$marker"
+  "$pq_wine_root/scripts/wine-prefix.sh" >/dev/null
 }

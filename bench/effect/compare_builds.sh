@@ -7,6 +7,7 @@
 set -euo pipefail
 PQ_ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$PQ_ROOT/scripts/wine-env.sh"
+pq_wine_init
 rounds=${1:-5}
 native="$PQ_ROOT/build/native-release/bench/effect/effect_timing"
 dll="$PQ_ROOT/build/win32/bench/effect/effect_timing.exe"
