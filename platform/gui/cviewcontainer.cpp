@@ -11,7 +11,7 @@ namespace {
 // goes round.
 class CHeldViews {
  public:
-  explicit CHeldViews(const std::vector<CView*>& views) : views(views) {
+  explicit CHeldViews(const std::vector<CView*>& current) : views(current) {
     for (CView* view : views) view->remember();
   }
   ~CHeldViews() {

@@ -15,8 +15,8 @@ struct ViewEvent {
 
 class RecordingView : public CView {
  public:
-  explicit RecordingView(const CRect& size, CMouseEventResult downAnswer = kMouseEventHandled)
-      : CView(size), downAnswer(downAnswer) {}
+  explicit RecordingView(const CRect& area, CMouseEventResult answer = kMouseEventHandled)
+      : CView(area), downAnswer(answer) {}
 
   std::vector<ViewEvent> events;
   std::vector<CRect> drawClips;

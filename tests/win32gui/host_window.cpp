@@ -106,8 +106,8 @@ CBitmapPixels printedPixels(HWND window) {
   return image;
 }
 
-RecordingView::RecordingView(const CRect& size, Painter painter_)
-    : CView(size), painter(std::move(painter_)) {}
+RecordingView::RecordingView(const CRect& area, Painter paint)
+    : CView(area), painter(std::move(paint)) {}
 
 void RecordingView::draw(CDrawContext* context) {
   ++draws;

@@ -47,7 +47,7 @@ struct MouseEvent {
 class RecordingView : public CView {
  public:
   using Painter = std::function<void(CDrawContext&)>;
-  RecordingView(const CRect& size, Painter painter = {});
+  RecordingView(const CRect& area, Painter paint = {});
 
   void draw(CDrawContext* context) override;
   CMouseEventResult onMouseDown(CPoint& where, const int32 buttons) override;
