@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/vst/aeffeditor.h"
 
-CPlux::CPlux(void* userData, const PluxCallbacks& callbacks, audioMasterCallback audioMaster,
-             std::int32_t numPrograms, std::int32_t numParams)
-    : AudioEffectX(audioMaster, numPrograms, numParams),
-      userData(userData),
+CPlux::CPlux(void* user, const PluxCallbacks& table, audioMasterCallback host,
+             std::int32_t programCount, std::int32_t paramCount)
+    : AudioEffectX(host, programCount, paramCount),
+      userData(user),
       midiEvents(kMidiRingSize, VstMidiEvent{}),
-      callbacks(callbacks) {
+      callbacks(table) {
   canProcessReplacing(true);
   canDoubleReplacing(true);
 }

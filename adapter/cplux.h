@@ -15,8 +15,8 @@ class CPlux : public AudioEffectX {
  public:
   static constexpr std::int32_t kMidiRingSize = 1000;
 
-  CPlux(void* userData, const PluxCallbacks& callbacks, audioMasterCallback audioMaster,
-        std::int32_t numPrograms, std::int32_t numParams);
+  CPlux(void* user, const PluxCallbacks& table, audioMasterCallback host,
+        std::int32_t programCount, std::int32_t paramCount);
   ~CPlux() override;
 
   void open() override;

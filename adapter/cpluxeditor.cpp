@@ -4,7 +4,7 @@
 
 #include "adapter/cplux.h"
 #include "adapter/cpluxview.h"
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/gui/cframe.h"
 
 namespace {

@@ -19,7 +19,7 @@ int32 forwardKey(KeyEntry entry, CPlux* plux, const VstKeyCode& key) {
 // Clears the published context however onDraw ends.
 class PublishedContext {
  public:
-  PublishedContext(CPlux& plux, CDrawContext* context) : plux(plux) { plux.drawContext = context; }
+  PublishedContext(CPlux& owner, CDrawContext* context) : plux(owner) { plux.drawContext = context; }
   ~PublishedContext() { plux.drawContext = nullptr; }
   PublishedContext(const PublishedContext&) = delete;
   PublishedContext& operator=(const PublishedContext&) = delete;
@@ -29,7 +29,7 @@ class PublishedContext {
 };
 }  // namespace
 
-CPluxView::CPluxView(const CRect& size, CPlux* plux) : CView(size), pPlux(plux), rect(size) {}
+CPluxView::CPluxView(const CRect& area, CPlux* plux) : CView(area), pPlux(plux), rect(area) {}
 
 void CPluxView::draw(CDrawContext* context) {
   const auto onDraw = pPlux->callbacks.onDraw;

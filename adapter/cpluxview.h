@@ -9,7 +9,7 @@ class CPlux;
 
 class CPluxView : public CView {
  public:
-  CPluxView(const CRect& size, CPlux* plux);
+  CPluxView(const CRect& area, CPlux* plux);
   ~CPluxView() override = default;
 
   // Publishes the context in the adapter for exactly as long as onDraw runs.

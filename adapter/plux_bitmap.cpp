@@ -4,7 +4,7 @@
 
 #include "adapter/cplux.h"
 #include "adapter/plux_color.h"
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/gui/cbitmap.h"
 
 struct PluxBitmap {

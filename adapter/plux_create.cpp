@@ -1,6 +1,6 @@
 // Creation of the adapter and its two accessors.
 #include "adapter/cplux.h"
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 
 CPlux* Plux_Create(void* userData, const PluxCallbacks* callbacks, audioMasterCallback audioMaster,
                    std::int32_t numPrograms, std::int32_t numParams) {

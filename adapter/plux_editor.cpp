@@ -2,7 +2,7 @@
 #include "adapter/cplux.h"
 #include "adapter/cpluxeditor.h"
 #include "adapter/cpluxview.h"
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 
 namespace {
 CPluxEditor* pluxEditor(CPlux* plux) {

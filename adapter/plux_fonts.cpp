@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "adapter/cplux.h"
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/gui/cdrawcontext.h"
 #include "platform/gui/cfontdesc.h"
 

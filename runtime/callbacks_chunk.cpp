@@ -1,4 +1,4 @@
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
 

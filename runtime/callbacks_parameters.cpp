@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/tvorpex.h"
 #include "runtime/value_rules.h"

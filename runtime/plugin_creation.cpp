@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "runtime/effect_callbacks.h"
 #include "runtime/effect_factory.h"
 #include "runtime/tvorpex.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/gui/cdrawcontext.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // goes round.
 class CHeldViews {
  public:
-  explicit CHeldViews(const std::vector<CView*>& views) : views(views) {
+  explicit CHeldViews(const std::vector<CView*>& current) : views(current) {
     for (CView* view : views) view->remember();
   }
   ~CHeldViews() {

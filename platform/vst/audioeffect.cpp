@@ -12,10 +12,10 @@ constexpr VstInt32 kNoEffectId = 0x4E6F4566;  // 'NoEf'
 constexpr VstInt32 notNegative(VstInt32 count) { return count < 0 ? 0 : count; }
 }  // namespace
 
-AudioEffect::AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams)
-    : audioMaster(audioMaster),
-      numPrograms(notNegative(numPrograms)),
-      numParams(notNegative(numParams)) {
+AudioEffect::AudioEffect(audioMasterCallback host, VstInt32 programCount, VstInt32 paramCount)
+    : audioMaster(host),
+      numPrograms(notNegative(programCount)),
+      numParams(notNegative(paramCount)) {
   std::memset(&cEffect, 0, sizeof cEffect);
   cEffect.magic = kEffectMagic;
   cEffect.numPrograms = this->numPrograms;

@@ -8,7 +8,7 @@ class AEffEditor;
 
 class AudioEffect {
  public:
-  AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams);
+  AudioEffect(audioMasterCallback host, VstInt32 programCount, VstInt32 paramCount);
   // Deletes the editor, if one was set.
   virtual ~AudioEffect();
 

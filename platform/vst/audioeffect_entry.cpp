@@ -1,6 +1,6 @@
 #include "platform/vst/audioeffect_entry.h"
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/vst/audioeffect.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The names a host looks the plug-in up by. Every one creates a new instance.
-// The Windows module also exports main, mapped onto VSTPluginMain by its .def
-// file; a Linux module gets its main from main_alias_posix.cpp.
+// A module also exports main, which its link maps onto VSTPluginMain (the .def
+// file on Windows, a linker alias on Linux).
 #include "runtime/effect_factory.h"
 
 extern "C" {

@@ -23,7 +23,7 @@ inline constexpr bool kEditorOfferedToHosts = false;
 class EditorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    effect.onCreateHook = [](CPlux* plux) { Plux_CreateEditor(plux, 300, 400); };
+    effect.onCreateHook = [](CPlux* created) { Plux_CreateEditor(created, 300, 400); };
     plux = effect.create(1, 4);
     ASSERT_NE(plux, nullptr);
     record = Plux_GetAEffect(plux);

@@ -304,7 +304,7 @@ TEST_F(Forwarding, FrameCountsOfZeroOrLessReachTheEntries) {
 
 // An editor that notes its close and its deletion in the effect's log.
 struct NotingEditor : AEffEditor {
-  NotingEditor(AudioEffect* effect, Log& log) : AEffEditor(effect), log(log) {}
+  NotingEditor(AudioEffect* effect, Log& into) : AEffEditor(effect), log(into) {}
   ~NotingEditor() override { log.emplace_back("editor deleted"); }
   bool open(void* parent) override {
     systemWindow_ = parent;

@@ -15,8 +15,8 @@
 namespace {
 
 struct Probe : AudioEffectX {
-  Probe(audioMasterCallback master, std::vector<std::string>& log, int programs = 1)
-      : AudioEffectX(master, programs, 2), log(log) {}
+  Probe(audioMasterCallback master, std::vector<std::string>& into, int programs = 1)
+      : AudioEffectX(master, programs, 2), log(into) {}
   ~Probe() override { log.emplace_back("deleted"); }
   void open() override { log.emplace_back("open"); }
   void close() override { log.emplace_back("close"); }

@@ -12,7 +12,7 @@
 class PaintView : public CView {
  public:
   using Painter = std::function<void(CDrawContext&)>;
-  PaintView(const CRect& size, Painter painter) : CView(size), painter(std::move(painter)) {}
+  PaintView(const CRect& area, Painter paint) : CView(area), painter(std::move(paint)) {}
   void draw(CDrawContext* context) override { painter(*context); }
 
  private:

@@ -13,7 +13,7 @@ namespace {
 // A view that reports its own deletion.
 class WatchedView : public CView {
  public:
-  WatchedView(const CRect& size, bool& deleted) : CView(size), deleted(deleted) {}
+  WatchedView(const CRect& area, bool& noted) : CView(area), deleted(noted) {}
   ~WatchedView() override { deleted = true; }
 
  private:

@@ -20,7 +20,7 @@ TEST_P(ModuleImage, CarriesTheCommittedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, ModuleImage, testing::Range<std::size_t>(0, embeddedImages.size()),
-                         [](const auto& info) { return imageTestName(info.param); });
+                         [](const auto& instance) { return imageTestName(instance.param); });
 
 // The effect asks by index; an index past the set must come back empty rather
 // than hand it some other picture.

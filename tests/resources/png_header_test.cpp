@@ -41,6 +41,6 @@ TEST_P(PngHeader, IsEightBitRgbOfTheLayoutSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PngHeader, testing::ValuesIn(embeddedImages),
-                         [](const auto& info) { return imageTestName(info.index); });
+                         [](const auto& instance) { return imageTestName(instance.index); });
 
 }  // namespace

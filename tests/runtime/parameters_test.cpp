@@ -20,12 +20,12 @@ class ParametersTest : public ::testing::Test {
   // Host index 0 is slider 1 (0..1, step 1); index 1 is slider 9 (0.3..2.3, step 1)
   // with a bound variable; index 2 is slider 10 registered with step 0; index 3
   // is slider 11 with a range of one point.
-  PluginInstance instance{[](RecordingEffect& effect) {
-    effect.channelCount = 2;
-    effect.addSlider(1, nullptr, 0.0, 0.0, 1.0, 1.0, "", "", "dB", "Switch");
-    effect.addSlider(9, &effect.bound, 0.0, 0.3, 2.3, 1.0, "", "", "", "Offset");
-    effect.addSlider(10, nullptr, 0.0, -1.0, 1.0, 0.0, "", "", "", "Free");
-    effect.addSlider(11, nullptr, 5.0, 5.0, 5.0, 1.0, "", "", "", "Point");
+  PluginInstance instance{[](RecordingEffect& made) {
+    made.channelCount = 2;
+    made.addSlider(1, nullptr, 0.0, 0.0, 1.0, 1.0, "", "", "dB", "Switch");
+    made.addSlider(9, &made.bound, 0.0, 0.3, 2.3, 1.0, "", "", "", "Offset");
+    made.addSlider(10, nullptr, 0.0, -1.0, 1.0, 0.0, "", "", "", "Free");
+    made.addSlider(11, nullptr, 5.0, 5.0, 5.0, 1.0, "", "", "", "Point");
   }};
   RecordingEffect& effect = *instance.effect;
   CPlux* plux = instance.plux;

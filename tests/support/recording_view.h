@@ -21,8 +21,8 @@ class RecordingView : public CView {
  public:
   using Painter = std::function<void(CDrawContext&)>;
 
-  explicit RecordingView(const CRect& size, CMouseEventResult downAnswer = kMouseEventHandled)
-      : CView(size), downAnswer(downAnswer) {}
+  explicit RecordingView(const CRect& area, CMouseEventResult answer = kMouseEventHandled)
+      : CView(area), downAnswer(answer) {}
 
   std::vector<ViewEvent> events;
   std::vector<VstKeyCode> keysDown;

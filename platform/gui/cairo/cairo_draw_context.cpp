@@ -161,13 +161,13 @@ void CCairoDrawContext::blendPixels(const CBitmapPixels& pixels, const CPoint& t
 }
 
 bool CCairoDrawContext::selectFont() {
-  const CFontDesc* font = getFont();
-  if (!(font->getSize() > 0) || !std::isfinite(font->getSize())) return false;
-  const int32 style = font->getStyle();
-  cairo_select_font_face(cr, font->getName(),
+  const CFontDesc* selected = getFont();
+  if (!(selected->getSize() > 0) || !std::isfinite(selected->getSize())) return false;
+  const int32 style = selected->getStyle();
+  cairo_select_font_face(cr, selected->getName(),
                          style & kItalicFace ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          style & kBoldFace ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, font->getSize());
+  cairo_set_font_size(cr, selected->getSize());
   return true;
 }
 

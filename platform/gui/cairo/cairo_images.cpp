@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/cairo/argb_surface.h"
 #include "platform/os/file_open.h"

@@ -20,7 +20,7 @@ enum class CHeadlessButton { kLeft, kMiddle, kRight, kFourth, kFifth };
 // only a captured pointer is heard of, as under a pointer grab.
 class CHeadlessPointer {
  public:
-  explicit CHeadlessPointer(CFrame& frame) : frame(frame) {}
+  explicit CHeadlessPointer(CFrame& target) : frame(target) {}
 
   // modifiers are kShift, kControl and kAlt bits.
   CMouseEventResult press(const CPoint& where, CHeadlessButton button, int32 modifiers = 0,

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/boundary.h"
+#include "platform/boundary/boundary.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/cframe.h"
 #include "platform/gui/win32/offscreen.h"
