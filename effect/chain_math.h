@@ -33,6 +33,9 @@ extern const LogStep kLogTable[kLogSteps];
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Adding and subtracting it rounds a double below 2^51 to an integer.
 inline constexpr double kRoundingShift = 0x1.8p52;
+// Likewise to a multiple of 1/64, for a double below 2^45; the multiple n/64
+// leaves n in the low bits of the sum, as kRoundingShift leaves an integer.
+inline constexpr double kStepShift = 0x1.8p46;
 
 inline double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 inline std::uint64_t toBits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -141,8 +144,10 @@ inline double chainExp2(double x) {
     if (x < -1080.0) return 0.0;
   }
   // x = n/64 + r exactly, |r| <= 1/128; 2^r - 1 from its series in r ln 2.
-  const double shiftedSum = x * 64.0 + kRoundingShift;
-  const double r = x - (shiftedSum - kRoundingShift) * (1.0 / 64);
+  // Adding kStepShift rounds x to a multiple of 1/64 straight away, as scaling
+  // by 64 first and rounding to an integer would, one multiplication sooner.
+  const double shiftedSum = x + kStepShift;
+  const double r = x - (shiftedSum - kStepShift);
   constexpr double c1 = 0x1.62e42fefa39efp-1, c2 = 0x1.ebfbdff82c58fp-3,
                    c3 = 0x1.c6b08d704a0cp-5, c4 = 0x1.3b2ab6fba4e77p-7,
                    c5 = 0x1.5d87fe78a6731p-10, c6 = 0x1.430912f86c787p-13;
