@@ -20,17 +20,22 @@ struct PowerStep {
   double hi, lo;  // 2^(j/64), and the rest of it
 };
 struct LogStep {
-  double factor;  // about 1/m for the step's mantissas m, 10 bits long
+  double centre;  // of the step's mantissas, 10 bits long
+  double factor;  // about 1/centre, 10 bits long
+  double offset;  // centre * factor - 1, exactly
   double logHi, logLo;  // -log(factor): a multiple of 2^-43, and the rest
 };
 inline constexpr int kPowerSteps = 64;
-inline constexpr int kLogSteps = 128;
+inline constexpr int kLogSteps = 256;
 extern const PowerStep kPowerTable[kPowerSteps];
 extern const LogStep kLogTable[kLogSteps];
 
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Adding and subtracting it rounds a double below 2^51 to an integer.
 inline constexpr double kRoundingShift = 0x1.8p52;
+// Likewise to a multiple of 1/64, for a double below 2^45; the multiple n/64
+// leaves n in the low bits of the sum, as kRoundingShift leaves an integer.
+inline constexpr double kStepShift = 0x1.8p46;
 
 inline double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
 inline std::uint64_t toBits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -79,7 +84,7 @@ inline double fromSteps(std::int32_t n, double q) {
   return scaled(s.hi + (s.hi * q + s.lo), n >> 6);
 }
 
-// log(1 + r) - r for |r| <= 0.0045, from its series through r^8.
+// log(1 + r) - r for |r| <= 0.003, from its series through r^8.
 // The polynomials are taken in pairs of terms (Estrin's scheme) rather than
 // one term after another: a shorter chain of dependent operations.
 inline double logSeriesTail(double r) {
@@ -104,8 +109,6 @@ inline constexpr std::uint32_t kNearOneHigh = 0x3FF02000;  // up to 1 + 2^-7 and
 inline constexpr std::uint32_t kLogOffsetHigh = 0x3FE6A000;  // 181/256, about 1/sqrt(2)
 inline constexpr std::uint32_t kSmallestNormalHigh = 0x00100000;
 inline constexpr std::uint32_t kInfinityHigh = 0x7FF00000;
-// Adding and subtracting it rounds a double in [0.5, 2) to a multiple of 2^-42.
-inline constexpr double kSplitter = 0x1.8p10;
 inline constexpr double kLn2Hi = 0x1.62e42fefa38p-1;  // 42 bits: e * kLn2Hi is exact
 inline constexpr double kLn2Lo = 0x1.ef35793c7673p-45;
 }  // namespace chain_math_detail
@@ -141,8 +144,10 @@ inline double chainExp2(double x) {
     if (x < -1080.0) return 0.0;
   }
   // x = n/64 + r exactly, |r| <= 1/128; 2^r - 1 from its series in r ln 2.
-  const double shiftedSum = x * 64.0 + kRoundingShift;
-  const double r = x - (shiftedSum - kRoundingShift) * (1.0 / 64);
+  // Adding kStepShift rounds x to a multiple of 1/64 straight away, as scaling
+  // by 64 first and rounding to an integer would, one multiplication sooner.
+  const double shiftedSum = x + kStepShift;
+  const double r = x - (shiftedSum - kStepShift);
   constexpr double c1 = 0x1.62e42fefa39efp-1, c2 = 0x1.ebfbdff82c58fp-3,
                    c3 = 0x1.c6b08d704a0cp-5, c4 = 0x1.3b2ab6fba4e77p-7,
                    c5 = 0x1.5d87fe78a6731p-10, c6 = 0x1.430912f86c787p-13;
@@ -172,27 +177,28 @@ inline double chainLog(double x) {
   }
   if (high - kNearOneLow <= kNearOneHigh - kNearOneLow) return logNearOne(x - 1.0);
 
-  // x = 2^e * m with m in [181/256, 181/128); the step of m gives a factor c
-  // near 1/m, and log x = e ln2 - log c + log(m c). m c - 1 is kept exact in
-  // two parts: m rounded to a multiple of 2^-42 and the rest; the factor has
-  // 10 bits, so each part times it is exact.
+  // x = 2^e * m with m in [181/256, 181/128); the step of m gives a factor f
+  // near 1/m, and log x = e ln2 - log f + log(1 + r) with r = m f - 1. m lies
+  // within a step's half width of the step's centre c, so m - c is exact and
+  // at most 43 bits long, and times the 10-bit factor exact again: r is that
+  // product plus the table's exact c f - 1, and the product is all of r that
+  // the long sum needs.
   const std::uint32_t shifted = high - kLogOffsetHigh;
-  const LogStep& s = kLogTable[(shifted >> 13) & (kLogSteps - 1)];
+  const LogStep& s = kLogTable[(shifted >> 12) & (kLogSteps - 1)];
   const std::int32_t exponent = static_cast<std::int32_t>(shifted) >> 20;
   const double m = exponent < 1023 ? normal * powerOfTwo(-exponent)
                                    : normal * powerOfTwo(-512) * powerOfTwo(512 - exponent);
-  const double mHi = (m + kSplitter) - kSplitter;
-  const double rHi = mHi * s.factor - 1.0;
-  const double rLo = (m - mHi) * s.factor;
+  const double rHi = (m - s.centre) * s.factor;
+  const double r = rHi + s.offset;
   const double e = static_cast<double>(exponent + exponentBias);
 
-  // e ln2hi - log c is exact: both are multiples of 2^-43 below 2^10. Adding
+  // e ln2hi - log f is exact: both are multiples of 2^-43 below 2^10. Adding
   // rHi rounds, and the error is kept; outside the path near 1, |b| is
   // never below |rHi|, which is what the short form of that needs.
   const double b = e * kLn2Hi + s.logHi;
   const double sum = b + rHi;
   const double sumError = (b - sum) + rHi;
   // The series comes last: it is the end of the longest chain of operations.
-  const double small = (sumError + e * kLn2Lo) + (s.logLo + rLo);
-  return sum + (small + logSeriesTail(rHi + rLo));
+  const double small = (sumError + e * kLn2Lo) + (s.logLo + s.offset);
+  return sum + (small + logSeriesTail(r));
 }

@@ -21,10 +21,11 @@ constexpr double kGainPerDoubling = 6.0;
 constexpr double kClipLimit = 1.0;
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-// |x| for every x but NaN (kept as it is, and then stored as 0): std::fabs
-// goes through the x87 unit in the i686 build when its result is bound for
-// memory.
-double magnitude(double x) { return x <= 0.0 ? 0.0 - x : x; }
+// |x|, with +0 for -0, and a NaN for a NaN (which is then stored as 0):
+// std::fabs goes through the x87 unit in the i686 build when its result is
+// bound for memory, and a test of the sign is a branch that noise mispredicts
+// every other frame; the larger of x and 0 - x is one maxsd.
+double magnitude(double x) { return std::max(0.0 - x, x); }
 
 // A switch that is not a number counts as 0: the stage runs, the bypass is off.
 // The host, the editor or a restore may be writing it meanwhile: one read.
@@ -55,7 +56,8 @@ void highPass(double& signal, double& prevIn, double& prevOut) {
 // a working value only as far as kCentringReach: one that goes further is a
 // fault upstream, and at a step a frame the extremes would take minutes to
 // fall back from it. The signal itself passes on as it is.
-void centreChannel(double& signal, double& runningMax, double& runningMin, double step) {
+[[gnu::always_inline]] inline void centreChannel(double& signal, double& runningMax,
+                                                  double& runningMin, double step) {
   const double followed = std::clamp(signal, -kCentringReach, kCentringReach);
   runningMax = finiteOrZero(std::max(runningMax, followed) - step);
   runningMin = finiteOrZero(std::min(runningMin, followed) + step);

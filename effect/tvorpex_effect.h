@@ -4,6 +4,7 @@
 // of each say which.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -183,16 +184,36 @@ class TVorpexEffect : public TVorpex {
   double factorsRate = std::numeric_limits<double>::quiet_NaN();
 };
 
-// Inline: the per-frame section starts with it.
+// Inline: the per-frame section starts with it. The host values change at a
+// resume or a restore, and the copies almost never: every copy holds a value
+// that passed the store guard, so a host value with the same bits as its copy
+// passed it too, and refreshing would store the copy's own bits again. One test
+// over the six pairs spares the six guards and stores of nearly every frame;
+// each value is still read once, and a copy that differs is refreshed whole.
 inline void TVorpexEffect::sectionPreamble() {
   // The host values may be written meanwhile by a resume on another thread.
-  const auto refresh = [](double& current, const double& fromHost) {
-    storeShared(current, finiteOrZero(loadShared(fromHost)));
+  const auto refresh = [](double& current, double fromHost) {
+    storeShared(current, finiteOrZero(fromHost));
   };
-  refresh(host.currentSampleRate, host.hostSampleRate);
-  refresh(host.currentInputCount, host.hostInputCount);
-  refresh(host.currentBlockSize, host.hostBlockSize);
-  refresh(host.currentTempo, host.hostTempo);
-  refresh(host.currentTimeSigNumerator, host.hostTimeSigNumerator);
-  refresh(host.currentTimeSigDenominator, host.hostTimeSigDenominator);
+  const auto differs = [](const double& current, double fromHost) {
+    return std::bit_cast<std::uint64_t>(loadShared(current)) ^
+           std::bit_cast<std::uint64_t>(fromHost);
+  };
+  const double sampleRate = loadShared(host.hostSampleRate);
+  const double inputCount = loadShared(host.hostInputCount);
+  const double blockSize = loadShared(host.hostBlockSize);
+  const double tempo = loadShared(host.hostTempo);
+  const double numerator = loadShared(host.hostTimeSigNumerator);
+  const double denominator = loadShared(host.hostTimeSigDenominator);
+  if ((differs(host.currentSampleRate, sampleRate) | differs(host.currentInputCount, inputCount) |
+       differs(host.currentBlockSize, blockSize) | differs(host.currentTempo, tempo) |
+       differs(host.currentTimeSigNumerator, numerator) |
+       differs(host.currentTimeSigDenominator, denominator)) == 0)
+    return;
+  refresh(host.currentSampleRate, sampleRate);
+  refresh(host.currentInputCount, inputCount);
+  refresh(host.currentBlockSize, blockSize);
+  refresh(host.currentTempo, tempo);
+  refresh(host.currentTimeSigNumerator, numerator);
+  refresh(host.currentTimeSigDenominator, denominator);
 }

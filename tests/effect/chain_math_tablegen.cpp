@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kExpSteps = 64;
-constexpr int kLogSteps = 128;
+constexpr int kLogSteps = 256;
 constexpr std::uint64_t kLogOffset = 0x3FE6A00000000000;  // 181/256, about 1/sqrt(2)
 constexpr int kLogFactorBits = 10;
 
@@ -45,14 +45,19 @@ int main() {
     printPair(v);
   }
 
-  std::printf("// log: {c, -log(c) to a multiple of 2^-43, rest}, c = 1/centre of step j to %d bits\n",
+  std::printf("// log: {centre, f, centre * f - 1, -log(f) to a multiple of 2^-43, rest},"
+              " f = 1/centre of step j to %d bits\n",
               kLogFactorBits);
   mpfr_t c;
   mpfr_init2(c, kLogFactorBits);
   for (int j = 0; j < kLogSteps; ++j) {
-    const double centre = fromBits(kLogOffset + (std::uint64_t(j) << 45) + (std::uint64_t(1) << 44));
+    const double centre = fromBits(kLogOffset + (std::uint64_t(j) << 44) + (std::uint64_t(1) << 43));
     mpfr_set_d(t, centre, MPFR_RNDN);
     mpfr_ui_div(c, 1, t, MPFR_RNDN);
+    // centre and f have 10 bits each: their product, less 1, is exact.
+    mpfr_mul(t, t, c, MPFR_RNDN);
+    mpfr_sub_ui(t, t, 1, MPFR_RNDN);
+    const double offset = mpfr_get_d(t, MPFR_RNDN);
     mpfr_log(v, c, MPFR_RNDN);
     mpfr_neg(v, v, MPFR_RNDN);
     // The high part is a multiple of 2^-43, as every multiple of the high part
@@ -64,7 +69,8 @@ int main() {
     mpfr_mul_2si(rest, rest, -43, MPFR_RNDN);
     const double hi = mpfr_get_d(rest, MPFR_RNDN);
     mpfr_sub_d(rest, v, hi, MPFR_RNDN);
-    std::printf("    {%a, %a, %a},\n", mpfr_get_d(c, MPFR_RNDN), hi, mpfr_get_d(rest, MPFR_RNDN));
+    std::printf("  {%a, %a, %a, %a, %a},\n", centre, mpfr_get_d(c, MPFR_RNDN), offset, hi,
+                mpfr_get_d(rest, MPFR_RNDN));
     mpfr_clear(rest);
   }
 
