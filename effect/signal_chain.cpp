@@ -27,10 +27,6 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 // every other frame; the larger of x and 0 - x is one maxsd.
 double magnitude(double x) { return std::max(0.0 - x, x); }
 
-// A switch that is not a number counts as 0: the stage runs, the bypass is off.
-// The host, the editor or a restore may be writing it meanwhile: one read.
-bool switchOn(const double& value) { return isTrue(finiteOrZero(loadShared(value))); }
-
 // The level is shared: the editor draws it.
 [[gnu::always_inline]] inline void followPeak(double magnitude, double release, double floorLevel,
                                               double& envelope, double& envelopeLevel) {
@@ -78,19 +74,19 @@ void highPass(double& signal, double& prevIn, double& prevOut) {
 }
 
 [[gnu::always_inline]] inline void TVorpexEffect::selectPair() {
-  if (switchOn(sliderValues[kMonoSlider])) {
-    chain.signalLeft = finiteOrZero(samples[0]);
-    chain.signalRight = finiteOrZero(samples[1]);
-  } else {
+  if (stageEnabled(sliderValues[kMonoSlider])) {
     const double mean = finiteOrZero((samples[0] + samples[1]) * kHalf);
     chain.signalLeft = mean;
     chain.signalRight = mean;
+  } else {
+    chain.signalLeft = finiteOrZero(samples[0]);
+    chain.signalRight = finiteOrZero(samples[1]);
   }
 }
 
 // Switched off, the filter's states stand still and it resumes from them.
 [[gnu::always_inline]] inline void TVorpexEffect::preFilter() {
-  if (switchOn(sliderValues[kPreFilterSlider])) return;
+  if (!stageEnabled(sliderValues[kPreFilterSlider])) return;
   highPass(chain.signalLeft, chain.preFilterPrevInLeft, chain.preFilterPrevOutLeft);
   highPass(chain.signalRight, chain.preFilterPrevInRight, chain.preFilterPrevOutRight);
 }
@@ -109,7 +105,7 @@ void highPass(double& signal, double& prevIn, double& prevOut) {
 
 // One gain for both channels, bringing the detected level to -3.
 [[gnu::always_inline]] inline void TVorpexEffect::preCompress() {
-  if (switchOn(sliderValues[kPreCompressionSlider])) return;
+  if (!stageEnabled(sliderValues[kPreCompressionSlider])) return;
   chain.preCompGain = finiteOrZero(kPreCompTarget - chain.detectorLevel);
   // 2 ^ (gain / 6), the power taken as a power of two.
   const double gain = chainExp2(chain.preCompGain / kGainPerDoubling);
@@ -126,7 +122,7 @@ void highPass(double& signal, double& prevIn, double& prevOut) {
 // With the bypass on the sample channels keep the input exactly as it came,
 // even when it is not finite.
 [[gnu::always_inline]] inline void TVorpexEffect::writeOutput() {
-  if (switchOn(sliderValues[kBypassSlider])) return;
+  if (bypassed(sliderValues[kBypassSlider])) return;
   samples[0] = clip(chain.signalLeft);
   samples[1] = clip(chain.signalRight);
 }

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "effect/chain_factors.h"
+#include "effect/switches.h"
 #include "runtime/shared_values.h"
 #include "runtime/tvorpex.h"
 #include "runtime/value_rules.h"
@@ -86,12 +87,6 @@ inline constexpr double kCentringReach = 4.5;
 // the centring stage could even start to fall back. Held at the reach, the
 // ringing is gone after a few frames; the sample itself still passes on.
 inline constexpr double kPreFilterReach = 4.5;
-
-// Slider numbers of the four switches; 0 switches a stage on (the bypass off).
-inline constexpr std::int32_t kPreCompressionSlider = 1;
-inline constexpr std::int32_t kPreFilterSlider = 2;
-inline constexpr std::int32_t kMonoSlider = 3;
-inline constexpr std::int32_t kBypassSlider = 4;
 
 class TVorpexEffect : public TVorpex {
  public:
