@@ -69,8 +69,10 @@ VstIntPtr RecordingHost::answer(const HostCall& call) {
 }
 
 void RecordingHost::recordEvents(const VstEvents* events) {
-  for (VstInt32 i = 0; i < events->numEvents; ++i) {
-    const VstEvent* event = events->events[i];
+  // Through a pointer: the record declares room for two events only.
+  VstEvent* const* next = events->events;
+  for (VstInt32 i = 0; i < events->numEvents; ++i, ++next) {
+    const VstEvent* event = *next;
     if (event->type == kVstMidiType)
       sentMidi.push_back(*reinterpret_cast<const VstMidiEvent*>(event));
     else if (event->type == kVstSysExType)
