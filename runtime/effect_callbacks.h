@@ -1,8 +1,10 @@
 // The effect side of the adapter's callback table. Every callback takes the
 // adapter handle, finds the effect object through the adapter's user pointer
 // and answers a neutral value when there is none. What a section throws goes
-// on to the entry point the host called, which answers neutrally; only
-// Effect_SetChunk and Effect_SetParameter stop it themselves (see there).
+// on to the boundary it came through, which answers neutrally: the entry
+// point the host called, or for drawing the kit's paint and for idle the
+// editor's idle. Only Effect_SetChunk and Effect_SetParameter stop it
+// themselves (see there).
 #pragma once
 
 #include <cstdint>
