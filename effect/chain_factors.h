@@ -30,6 +30,10 @@ inline ChainFactors chainFactorsFor(double sampleRate) {
   return f;
 }
 
+namespace chain {
+
 // 6 per doubling, 0 at full scale; a magnitude of 0 gives minus infinity, which
 // every user limits by its floor.
 inline double level(double magnitude) { return chainLog(magnitude) / std::numbers::ln2 * 6.0; }
+
+}  // namespace chain

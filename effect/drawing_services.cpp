@@ -7,6 +7,11 @@
 #include "adapter/plux.h"
 #include "effect/tvorpex_effect.h"
 
+using values::finiteOrZero;
+using values::isTrue;
+using values::toInt;
+using values::toColorByte;
+
 namespace {
 constexpr double kAntiAliasThreshold = 0.5;
 constexpr double kByteScale = 255.0;

@@ -8,6 +8,10 @@
 #include "adapter/plux.h"
 #include "effect/tvorpex_effect.h"
 
+using values::finiteOrZero;
+using values::toInt;
+using values::toColorByte;
+
 namespace {
 // The font's nominal size and the line height both pass through this factor;
 // the height keeps the rounding of the trip (13 gives 12.999999999999998).

@@ -4,6 +4,9 @@
 #include "effect/editor_layout.h"
 #include "effect/tvorpex_effect.h"
 
+using values::isTrue;
+using values::nearlyEqual;
+
 namespace {
 struct Button {
   std::int32_t slider;

@@ -7,6 +7,8 @@
 #include "effect/editor_layout.h"
 #include "effect/tvorpex_effect.h"
 
+using values::finiteOrZero;
+
 namespace {
 constexpr std::int32_t kFontSlot = 0;
 constexpr double kFontSize = 13.0;

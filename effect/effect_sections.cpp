@@ -58,7 +58,7 @@ void TVorpexEffect::doSerialize() {
   serializeIndex = kFirstSerializedSlider;
   std::int32_t iterations = 0;
   do {
-    fileExchange(kStateHandle, &sliderValue(toSliderNumber(serializeIndex)));
-    serializeIndex = finiteOrZero(serializeIndex + 1.0);
+    fileExchange(kStateHandle, &sliderValue(values::toSliderNumber(serializeIndex)));
+    serializeIndex = values::finiteOrZero(serializeIndex + 1.0);
   } while (serializeIndex <= kLastSerializedSlider && ++iterations < kSerializeIterationLimit);
 }

@@ -4,6 +4,11 @@
 #include "effect/tvorpex_effect.h"
 #include "runtime/runtime_services.h"
 
+using values::finiteOrZero;
+using values::isTrue;
+using values::nearlyEqual;
+using values::toInt;
+
 namespace {
 constexpr double kTickSeconds = 0.25;
 constexpr double kPlaying = 1.0;

@@ -8,6 +8,8 @@
 #include "effect/chain_math.h"
 #include "effect/tvorpex_effect.h"
 
+using values::finiteOrZero;
+
 namespace {
 constexpr double kMeterFloor = -43.0;
 constexpr double kDetectorFloor = -40.0;
@@ -31,7 +33,7 @@ double magnitude(double x) { return std::max(0.0 - x, x); }
 [[gnu::always_inline]] inline void followPeak(double magnitude, double release, double floorLevel,
                                               double& envelope, double& envelopeLevel) {
   envelope = finiteOrZero(std::max(magnitude, release * envelope));
-  storeShared(envelopeLevel, finiteOrZero(std::max(floorLevel, level(envelope))));
+  storeShared(envelopeLevel, finiteOrZero(std::max(floorLevel, chain::level(envelope))));
 }
 
 double clip(double x) { return std::min(std::max(x, -kClipLimit), kClipLimit); }

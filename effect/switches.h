@@ -18,7 +18,7 @@ inline constexpr std::int32_t kBypassSlider = 4;
 // The host, the editor or a restore may be writing a switch meanwhile: each
 // test is one read of it.
 inline bool stageEnabled(const double& sliderValue) {
-  return !isTrue(finiteOrZero(loadShared(sliderValue)));
+  return !values::isTrue(values::finiteOrZero(loadShared(sliderValue)));
 }
 
 inline bool bypassed(const double& bypassSliderValue) { return !stageEnabled(bypassSliderValue); }

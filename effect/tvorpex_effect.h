@@ -188,7 +188,7 @@ class TVorpexEffect : public TVorpex {
 inline void TVorpexEffect::sectionPreamble() {
   // The host values may be written meanwhile by a resume on another thread.
   const auto refresh = [](double& current, double fromHost) {
-    storeShared(current, finiteOrZero(fromHost));
+    storeShared(current, values::finiteOrZero(fromHost));
   };
   const auto differs = [](const double& current, double fromHost) {
     return std::bit_cast<std::uint64_t>(loadShared(current)) ^

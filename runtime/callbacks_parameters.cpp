@@ -81,7 +81,7 @@ void Effect_SetParameter(CPlux* plux, std::int32_t index, double value) {
   const double mapped = info->minimum + (info->maximum - info->minimum) * value;
   const double rounded = roundToStep(mapped, info->step);
   double& stored = effect->sliderValue(info->number);
-  if (nearlyEqual(rounded, loadShared(stored))) return;
+  if (values::nearlyEqual(rounded, loadShared(stored))) return;
   storeShared(stored, rounded);
   if (info->boundVariable != nullptr) storeShared(*info->boundVariable, rounded);
   // The value is stored; the plug-in's own automation (from the editor) goes

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace values {
+
 inline constexpr double kTruthTolerance = 0.00001;
 inline constexpr double kIntegerNudge = 0.0001;
 
@@ -47,3 +49,5 @@ constexpr std::int32_t toColorByte(double v) {
 
 // Slider numbers computed by section code keep their low seven bits.
 constexpr std::int32_t toSliderNumber(double x) { return toInt(x) & 0x7f; }
+
+}  // namespace values

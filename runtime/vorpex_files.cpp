@@ -19,7 +19,7 @@ void flushFileHandle(const FileHandleRecord& handle) {
   std::FILE* file = openFile(getDataFilePath(handle.fileName), "wb");
   if (file == nullptr) return;
   for (const float value : handle.data) {
-    const unsigned char byte = static_cast<unsigned char>(toInt(value) & 0xff);
+    const unsigned char byte = static_cast<unsigned char>(values::toInt(value) & 0xff);
     std::fputc(byte, file);
   }
   std::fclose(file);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+// Global, as the kit's classes and enums are: these are the kit's own names
+// for the integers in its signatures.
 using int32 = std::int32_t;
 using uint32 = std::uint32_t;
 using CCoord = double;

@@ -35,8 +35,8 @@ TEST(ChainFactors, DerivedValuesOfTheCommonRates) {
     EXPECT_NEAR(f.centringStep, c.centringStep, 1e-15);
   }
   // The meters' and the detector's fall in level per second at 44.1 kHz.
-  EXPECT_NEAR(-level(chainFactorsFor(44100.0).meterRelease) * 44100.0, 198.2, 0.05);
-  EXPECT_NEAR(-level(chainFactorsFor(44100.0).detectorRelease) * 44100.0, 19.63, 0.005);
+  EXPECT_NEAR(-chain::level(chainFactorsFor(44100.0).meterRelease) * 44100.0, 198.2, 0.05);
+  EXPECT_NEAR(-chain::level(chainFactorsFor(44100.0).detectorRelease) * 44100.0, 19.63, 0.005);
 }
 
 TEST(ChainFactors, ZeroRateMeansNoReleaseAndNoStep) {
@@ -48,11 +48,11 @@ TEST(ChainFactors, ZeroRateMeansNoReleaseAndNoStep) {
 }
 
 TEST(ChainFactors, LevelScaleIsSixPerDoubling) {
-  EXPECT_EQ(level(1.0), 0.0);
-  EXPECT_NEAR(level(0.5), -6.0, 1e-14);
-  EXPECT_NEAR(level(0.25), -12.0, 1e-14);
-  EXPECT_NEAR(level(1.7), 4.5932, 1e-4);
-  EXPECT_EQ(level(0.0), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(chain::level(1.0), 0.0);
+  EXPECT_NEAR(chain::level(0.5), -6.0, 1e-14);
+  EXPECT_NEAR(chain::level(0.25), -12.0, 1e-14);
+  EXPECT_NEAR(chain::level(1.7), 4.5932, 1e-4);
+  EXPECT_EQ(chain::level(0.0), -std::numeric_limits<double>::infinity());
 }
 
 // The plug-in's pre-filter, as its impulse response: the state y1 after each

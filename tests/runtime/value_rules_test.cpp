@@ -20,12 +20,12 @@ TEST(ValueRules, ToIntNudgesAwayFromZeroAndTruncates) {
       {2.99995, 3}, {2.9998, 2}, {-2.99995, -3}, {-0.00005, 0}, {0.5, 0},
       {-0.5, 0},    {nan, intMin}, {3e9, intMin}, {-3e9, intMin}, {2147483647.0, 2147483647},
   };
-  for (const IntCase& c : cases) EXPECT_EQ(toInt(c.x), c.expected) << "x = " << c.x;
+  for (const IntCase& c : cases) EXPECT_EQ(values::toInt(c.x), c.expected) << "x = " << c.x;
 }
 
 TEST(ValueRules, ToColorByteClampsToAByte) {
   const IntCase cases[] = {{1.0, 255}, {0.5, 127}, {2.0, 255}, {-0.1, 0}, {nan, 0}};
-  for (const IntCase& c : cases) EXPECT_EQ(toColorByte(c.x), c.expected) << "v = " << c.x;
+  for (const IntCase& c : cases) EXPECT_EQ(values::toColorByte(c.x), c.expected) << "v = " << c.x;
 }
 
 TEST(ValueRules, TruthHasATolerance) {
@@ -33,7 +33,7 @@ TEST(ValueRules, TruthHasATolerance) {
     double x;
     bool expected;
   } cases[] = {{0.00001, true}, {-0.00001, true}, {0.0000099, false}, {0.0, false}, {nan, true}};
-  for (const auto& c : cases) EXPECT_EQ(isTrue(c.x), c.expected) << "x = " << c.x;
+  for (const auto& c : cases) EXPECT_EQ(values::isTrue(c.x), c.expected) << "x = " << c.x;
 }
 
 TEST(ValueRules, EqualityHasATolerance) {
@@ -43,13 +43,13 @@ TEST(ValueRules, EqualityHasATolerance) {
   } cases[] = {{1.0, 1.000009, true}, {1.0, 1.00002, false}, {nan, 1.0, false},
                {1.0, nan, false},     {nan, nan, false}};
   for (const auto& c : cases)
-    EXPECT_EQ(nearlyEqual(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+    EXPECT_EQ(values::nearlyEqual(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
 TEST(ValueRules, StoreGuardZeroesWhatIsNotFinite) {
   const struct {
     double x, expected;
   } cases[] = {{nan, 0.0}, {inf, 0.0}, {-inf, 0.0}, {1e308, 1e308}, {-2.5, -2.5}};
-  for (const auto& c : cases) EXPECT_EQ(finiteOrZero(c.x), c.expected) << "x = " << c.x;
+  for (const auto& c : cases) EXPECT_EQ(values::finiteOrZero(c.x), c.expected) << "x = " << c.x;
 }
 }  // namespace
