@@ -58,8 +58,8 @@ void stereoRun(TVorpex& effect, double* const inputs[2], double* const outputs[2
   }
 }
 
-void doubleFrames(TVorpex& effect, double** inputs, double** outputs, std::int32_t frames,
-                  std::int32_t channels) {
+void runFrames(TVorpex& effect, double** inputs, double** outputs, std::int32_t frames,
+               std::int32_t channels) {
   const ScopedFlushDenormals flushDenormals;
   if (channels == 2)
     stereoRun(effect, inputs, outputs, frames);
@@ -69,8 +69,8 @@ void doubleFrames(TVorpex& effect, double** inputs, double** outputs, std::int32
 
 // Floats go through a scratch of doubles, a stretch of frames at a time: widened
 // before the guard is set, narrowed after it is gone.
-void floatFrames(TVorpex& effect, float** inputs, float** outputs, std::int32_t frames,
-                 std::int32_t channels) {
+void runFrames(TVorpex& effect, float** inputs, float** outputs, std::int32_t frames,
+               std::int32_t channels) {
   double scratch[kScratchSamples];
   const std::int32_t stretch = channels > 0 ? kScratchSamples / channels : kScratchSamples;
   double* lanes[kSampleChannels];
@@ -89,15 +89,6 @@ void floatFrames(TVorpex& effect, float** inputs, float** outputs, std::int32_t 
     for (std::int32_t c = 0; c < channels; ++c)
       for (std::int32_t i = 0; i < n; ++i) outputs[c][done + i] = static_cast<float>(lanes[c][i]);
   }
-}
-
-void runFrames(TVorpex& effect, double** inputs, double** outputs, std::int32_t frames,
-               std::int32_t channels) {
-  doubleFrames(effect, inputs, outputs, frames, channels);
-}
-void runFrames(TVorpex& effect, float** inputs, float** outputs, std::int32_t frames,
-               std::int32_t channels) {
-  floatFrames(effect, inputs, outputs, frames, channels);
 }
 
 template <typename Sample>
